@@ -1,0 +1,28 @@
+# Test helpers: every test runs headless under SDL's dummy drivers.
+find_package(GTest QUIET)
+if(NOT GTest_FOUND)
+  message(FATAL_ERROR "GoogleTest is missing. Install the Debian package: libgtest-dev\n"
+                      "(or run ./scripts/install-deps)")
+endif()
+include(GoogleTest)
+
+
+# add_game_test(NAME SOURCES... [LIBS ...] [WORKDIR dir])
+# One executable; each GoogleTest case becomes its own CTest test (its own process, so SDL
+# starts fresh for every case).
+function(add_game_test name)
+  cmake_parse_arguments(ARG "" "WORKDIR" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testharness GTest::gtest GTest::gtest_main)
+  if(NOT ARG_WORKDIR)
+    set(ARG_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${ARG_WORKDIR}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    # gtest_discover_tests flattens list values, so each variable goes in a property of its own.
+    PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=dummy
+               ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy
+               TIMEOUT 300)
+endfunction()

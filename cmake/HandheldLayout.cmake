@@ -1,0 +1,8 @@
+# install_game(NAME): one folder per game holding the program and its data/, as on the
+# handheld's card. The games read data/ relative to the working directory.
+function(install_game name)
+  install(TARGETS ${name} RUNTIME DESTINATION ${name})
+  if(EXISTS ${CMAKE_CURRENT_BINARY_DIR}/data OR TARGET ${name}_data)
+    install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/data DESTINATION ${name})
+  endif()
+endfunction()

@@ -1,0 +1,46 @@
+// The GP2X platform layer: key mapping, device opening and the return to the system menu.
+#include "handheld.h"
+
+#include <SDL/SDL_mixer.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+PadButton KeyToPadButton(int keySym) {
+  switch (keySym) {
+    case SDLK_UP: return UP;
+    case SDLK_DOWN: return DOWN;
+    case SDLK_LEFT: return LEFT;
+    case SDLK_RIGHT: return RIGHT;
+    case SDLK_RETURN: return START;
+    case SDLK_TAB: return SELECT;
+    case SDLK_7: return L;
+    case SDLK_9: return R;
+    case SDLK_4: return A;
+    case SDLK_6: return B;
+    case SDLK_2: return X;
+    case SDLK_8: return Y;
+    case SDLK_F2: return VOLUP;
+    case SDLK_F1: return VOLDOWN;
+    case SDLK_5: return ENTER;
+    default: return ENTER;
+  }
+}
+
+SDL_Surface* OpenScreen(int bitsPerPixel, Uint32 videoFlags) {
+  return SDL_SetVideoMode(ScreenWidth, ScreenHeight, bitsPerPixel, videoFlags);
+}
+
+SDL_Joystick* OpenPad() { return SDL_JoystickOpen(0); }
+
+int OpenAudio() { return Mix_OpenAudio(AudioRate, AudioFormat, AudioChannels, AudioChunkSize); }
+
+void ExecInFolder(const char* dir, const char* program) {
+  fflush(nullptr);
+  if (chdir(dir) != 0) {
+    // The exec below is tried anyway; its failure is what the caller hears about.
+  }
+  execl(program, program, static_cast<char*>(nullptr));
+}
+
+void ReturnToSystemMenu() { ExecInFolder(SystemMenuDir, SystemMenuPath); }

@@ -1,0 +1,62 @@
+// The GP2X platform layer shared by the three games: pad codes, fixed screen and audio
+// parameters, opening the devices and handing the handheld back to its system menu.
+#pragma once
+
+#include <SDL/SDL.h>
+
+// SDL joystick button numbers of the handheld's pad (joystick 0). Each stick diagonal is
+// a code of its own.
+enum PadButton {
+  UP = 0,
+  UPLEFT = 1,
+  LEFT = 2,
+  DOWNLEFT = 3,
+  DOWN = 4,
+  DOWNRIGHT = 5,
+  RIGHT = 6,
+  UPRIGHT = 7,
+  START = 8,
+  SELECT = 9,
+  L = 10,
+  R = 11,
+  A = 12,
+  B = 13,
+  X = 14,
+  Y = 15,
+  VOLUP = 16,
+  VOLDOWN = 17,
+  ENTER = 18,  // press on the stick
+};
+constexpr int PadButtonCount = 19;
+
+constexpr int ScreenWidth = 320;   // pixels
+constexpr int ScreenHeight = 240;  // pixels
+constexpr int AudioRate = 22050;   // Hz
+constexpr Uint16 AudioFormat = AUDIO_S16LSB;
+constexpr int AudioChannels = 2;
+constexpr int AudioChunkSize = 128;  // sample frames per mixer buffer
+constexpr int VolumeStep = 10;       // mixer volume range is 0..128
+constexpr const char* SystemMenuDir = "/usr/gp2x";
+constexpr const char* SystemMenuPath = "/usr/gp2x/gp2xmenu";
+
+// Desktop keyboard stand-in for the pad; unknown keys give ENTER. Used for press and release.
+PadButton KeyToPadButton(int keySym);
+
+// Sets the ScreenWidth x ScreenHeight video mode; null on failure (reason in SDL_GetError()).
+SDL_Surface* OpenScreen(int bitsPerPixel, Uint32 videoFlags);
+
+// Opens joystick 0; null when there is no pad, which callers may ignore.
+SDL_Joystick* OpenPad();
+
+// Opens the mixer with the handheld's parameters; 0 on success, negative on failure.
+int OpenAudio();
+
+// Changes to SystemMenuDir and executes SystemMenuPath in place of this program. Returns
+// only when the exec failed.
+void ReturnToSystemMenu();
+
+// The mechanism behind ReturnToSystemMenu, for any folder and program: flushes every
+// output stream (exec discards stdio buffers), changes to `dir` (a failure is ignored) and
+// executes `program` with itself as its only argument and the environment inherited.
+// Returns only when the exec failed.
+void ExecInFolder(const char* dir, const char* program);

@@ -1,0 +1,92 @@
+// The pad's keyboard stand-in and the device openers, under SDL's dummy drivers.
+#include <SDL/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "handheld.h"
+
+TEST(KeyToPadButton, MapsTheWholeKeyTable) {
+  struct Case {
+    int key;
+    PadButton pad;
+  };
+  const Case cases[] = {
+      {SDLK_UP, UP},      {SDLK_DOWN, DOWN},     {SDLK_LEFT, LEFT},     {SDLK_RIGHT, RIGHT},
+      {SDLK_RETURN, START}, {SDLK_TAB, SELECT},  {SDLK_7, L},           {SDLK_9, R},
+      {SDLK_4, A},        {SDLK_6, B},           {SDLK_2, X},           {SDLK_8, Y},
+      {SDLK_F2, VOLUP},   {SDLK_F1, VOLDOWN},    {SDLK_5, ENTER},
+      // Keys outside the table all become the stick press.
+      {SDLK_SPACE, ENTER}, {SDLK_a, ENTER},      {SDLK_ESCAPE, ENTER},  {SDLK_KP8, ENTER},
+      {SDLK_1, ENTER},    {SDLK_F3, ENTER},      {0, ENTER},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeyToPadButton(c.key), c.pad) << "key " << c.key;
+}
+
+TEST(PadButton, CodesAreTheSdlButtonNumbers) {
+  EXPECT_EQ(UP, 0);
+  EXPECT_EQ(UPRIGHT, 7);
+  EXPECT_EQ(START, 8);
+  EXPECT_EQ(A, 12);
+  EXPECT_EQ(VOLUP, 16);
+  EXPECT_EQ(VOLDOWN, 17);
+  EXPECT_EQ(ENTER, 18);
+  EXPECT_EQ(PadButtonCount, 19);
+}
+
+class OpenScreenTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+  void TearDown() override { SDL_Quit(); }
+};
+
+TEST_P(OpenScreenTest, OpensThe320x240ModeAtTheDepthAsked) {
+  const int depth = GetParam();
+  // The flags the games use: none (32-bit), hardware double buffer (16-bit), full screen.
+  const Uint32 gameFlags[] = {0, SDL_HWSURFACE | SDL_DOUBLEBUF, SDL_FULLSCREEN};
+  for (Uint32 flags : gameFlags) {
+    SDL_Surface* screen = OpenScreen(depth, flags);
+    ASSERT_NE(screen, nullptr) << SDL_GetError();
+    EXPECT_EQ(screen->w, ScreenWidth);
+    EXPECT_EQ(screen->h, ScreenHeight);
+    EXPECT_EQ(screen->format->BitsPerPixel, depth);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, OpenScreenTest, ::testing::Values(16, 32));
+
+TEST(OpenScreen, FailsWithAReasonWhenThereIsNoVideoDevice) {
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  SDL_Surface* screen = OpenScreen(16, 0);
+  EXPECT_EQ(screen, nullptr);
+  EXPECT_STRNE(SDL_GetError(), "");
+  SDL_Quit();
+}
+
+TEST(OpenAudio, OpensTheMixerWithTheHandheldsParameters) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  ASSERT_EQ(OpenAudio(), 0) << Mix_GetError();
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  EXPECT_EQ(rate, 22050);
+  EXPECT_EQ(format, AUDIO_S16LSB);
+  EXPECT_EQ(channels, 2);
+  Mix_CloseAudio();
+  SDL_Quit();
+}
+
+TEST(OpenAudio, ReportsFailureWithANegativeValue) {
+  // Without SDL's audio subsystem started by a working driver the mixer cannot open.
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ASSERT_EQ(SDL_Init(0), 0);
+  EXPECT_LT(OpenAudio(), 0);
+  SDL_Quit();
+}
+
+TEST(OpenPad, GivesNullWhenNoPadIsPresent) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "this machine has a joystick";
+  EXPECT_EQ(OpenPad(), nullptr);
+  SDL_Quit();
+}

@@ -1,0 +1,79 @@
+// Headless SDL helpers for game tests.
+#include "harness.h"
+
+#include <cstdio>
+
+#include "handheld.h"
+
+SDL_Surface* StartSdlWithScreen(int bitsPerPixel, Uint32 videoFlags) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK) != 0) {
+    fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  SDL_Surface* screen = OpenScreen(bitsPerPixel, videoFlags);
+  if (!screen) fprintf(stderr, "OpenScreen failed: %s\n", SDL_GetError());
+  return screen;
+}
+
+void StopSdl() { SDL_Quit(); }
+
+void PushPadEvent(int button, bool pressed) {
+  SDL_Event event = {};
+  event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+  event.jbutton.type = event.type;
+  event.jbutton.which = 0;
+  event.jbutton.button = static_cast<Uint8>(button);
+  event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+void PushKeyEvent(SDLKey sym, bool pressed) {
+  SDL_Event event = {};
+  event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.type = event.type;
+  event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = sym;
+  SDL_PushEvent(&event);
+}
+
+void PushQuitEvent() {
+  SDL_Event event = {};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
+Rgb ReadPixel(SDL_Surface* surface, int x, int y) {
+  Rgb colour;
+  if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return colour;
+  SDL_LockSurface(surface);
+  const int bpp = surface->format->BytesPerPixel;
+  const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bpp;
+  Uint32 value = 0;
+  switch (bpp) {
+    case 1: value = *p; break;
+    case 2: value = *reinterpret_cast<const Uint16*>(p); break;
+    case 3: value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? p[0] | p[1] << 8 | p[2] << 16
+                                                    : p[2] | p[1] << 8 | p[0] << 16; break;
+    default: value = *reinterpret_cast<const Uint32*>(p); break;
+  }
+  SDL_UnlockSurface(surface);
+  SDL_GetRGB(value, surface->format, &colour.r, &colour.g, &colour.b);
+  return colour;
+}
+
+std::string SaveScreenshot(SDL_Surface* surface, const std::string& fileName) {
+  if (!surface) return "";
+  RgbImage image(surface->w, surface->h);
+  for (int y = 0; y < surface->h; ++y) {
+    for (int x = 0; x < surface->w; ++x) image.at(x, y) = ReadPixel(surface, x, y);
+  }
+  const std::string path =
+      fileName.find('/') == std::string::npos ? std::string(SCREENSHOT_DIR) + "/" + fileName
+                                              : fileName;
+  std::string error;
+  if (!WriteRgbPng(image, path, &error)) {
+    fprintf(stderr, "screenshot not written: %s\n", error.c_str());
+    return "";
+  }
+  return path;
+}

@@ -1,0 +1,33 @@
+// What every game test needs to drive a game headless: start SDL with a screen, push pad
+// and keyboard events, read pixels back and save the screen for a person to look at.
+// Tests run under SDL's dummy video and audio drivers (set by CTest for every test).
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <string>
+
+#include "image_files.h"
+
+// SDL_Init with video, audio, timer and joystick, then a ScreenWidth x ScreenHeight screen
+// at the given depth and flags. Null (with SDL's reason printed) on failure.
+SDL_Surface* StartSdlWithScreen(int bitsPerPixel, Uint32 videoFlags = 0);
+void StopSdl();
+
+// Queues a pad button event of joystick 0, as the handheld's pad would send it.
+void PushPadEvent(int button, bool pressed);
+inline void PressPad(int button) { PushPadEvent(button, true); }
+inline void ReleasePad(int button) { PushPadEvent(button, false); }
+
+// Queues a keyboard event with the given SDL key symbol.
+void PushKeyEvent(SDLKey sym, bool pressed);
+
+// Queues SDL_QUIT, as closing the desktop window does.
+void PushQuitEvent();
+
+// The colour of one pixel of any surface (any depth, palette or true colour).
+Rgb ReadPixel(SDL_Surface* surface, int x, int y);
+
+// Writes the surface as an RGB PNG; a bare file name goes into the build's screenshots
+// folder. Returns the path written, or an empty string on failure.
+std::string SaveScreenshot(SDL_Surface* surface, const std::string& fileName);
