@@ -49,9 +49,10 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "${_armel_rpath_link}")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${_armel_rpath_link}")
 
 # CTest (and gtest's test discovery) start every ARM program through the emulator, with
-# the sysroot as the root for its loader and libraries.
+# the sysroot as the root for its loader and libraries. The emulated CPU is an ARM926
+# (ARMv5TE, the armel baseline): qemu's default CPU would also run ARMv6/v7 instructions.
 find_program(ARMEL_QEMU qemu-arm NO_CMAKE_FIND_ROOT_PATH)
 if(NOT ARMEL_QEMU)
   message(FATAL_ERROR "qemu-arm is missing. Install the Debian package: qemu-user")
 endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR "${ARMEL_QEMU};-L;${ARMEL_SYSROOT}")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${ARMEL_QEMU};-cpu;arm926;-L;${ARMEL_SYSROOT}")
