@@ -7,6 +7,11 @@ endif()
 include(GoogleTest)
 
 
+# In a cross build CTest starts test programs through CMAKE_CROSSCOMPILING_EMULATOR, but
+# only when the test's command is the program's target itself. A test whose command is a
+# script that starts a built program must pass ${CMAKE_CROSSCOMPILING_EMULATOR} (empty in a
+# native build) in front of $<TARGET_FILE:...> and run both as one command.
+
 # add_game_test(NAME SOURCES... [LIBS ...] [WORKDIR dir])
 # One executable; each GoogleTest case becomes its own CTest test (its own process, so SDL
 # starts fresh for every case).

@@ -2,6 +2,7 @@
 #include "harness.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "handheld.h"
 
@@ -48,13 +49,19 @@ Rgb ReadPixel(SDL_Surface* surface, int x, int y) {
   SDL_LockSurface(surface);
   const int bpp = surface->format->BytesPerPixel;
   const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bpp;
+  // memcpy: a pixel need not be aligned for a 16- or 32-bit load, which ARM requires.
   Uint32 value = 0;
   switch (bpp) {
     case 1: value = *p; break;
-    case 2: value = *reinterpret_cast<const Uint16*>(p); break;
+    case 2: {
+      Uint16 v16;
+      memcpy(&v16, p, sizeof v16);
+      value = v16;
+      break;
+    }
     case 3: value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? p[0] | p[1] << 8 | p[2] << 16
                                                     : p[2] | p[1] << 8 | p[0] << 16; break;
-    default: value = *reinterpret_cast<const Uint32*>(p); break;
+    default: memcpy(&value, p, sizeof value); break;
   }
   SDL_UnlockSurface(surface);
   SDL_GetRGB(value, surface->format, &colour.r, &colour.g, &colour.b);

@@ -1,0 +1,42 @@
+// ReadPixel, which every game test reads the screen with, at each depth and from rows that
+// start at odd addresses (a surface over memory of the caller's, as SDL allows).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "harness.h"
+
+TEST(ReadPixel, ReadsEveryDepthFromUnalignedRows) {
+  struct Case {
+    int depth;
+    Uint32 rmask, gmask, bmask;
+  };
+  // Colours that come back exactly from 5-6-5 too, where SDL repeats the top bits below.
+  const Rgb marked = {0xFF, 0x41, 0x08};
+  const Rgb background = {0x08, 0x10, 0x18};
+  const Case cases[] = {
+      {16, 0xF800, 0x07E0, 0x001F},
+      {24, 0xFF0000, 0x00FF00, 0x0000FF},
+      {32, 0xFF0000, 0x00FF00, 0x0000FF},
+  };
+  const int width = 5, height = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depth);
+    const int pitch = width * c.depth / 8 + 1;  // odd: every row but the first is unaligned
+    std::vector<Uint8> memory(pitch * height + 1);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(memory.data() + 1, width, height, c.depth,
+                                                    pitch, c.rmask, c.gmask, c.bmask, 0);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, background.r, background.g,
+                                              background.b));
+    SDL_Rect one = {3, 1, 1, 1};
+    SDL_FillRect(surface, &one, SDL_MapRGB(surface->format, marked.r, marked.g, marked.b));
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        EXPECT_EQ(ReadPixel(surface, x, y), (x == 3 && y == 1 ? marked : background))
+            << "at " << x << "," << y;
+      }
+    }
+    SDL_FreeSurface(surface);
+  }
+}
