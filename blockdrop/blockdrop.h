@@ -86,7 +86,9 @@ extern SharedFlag done;
 extern Uint8 _timer;                     // tick period in milliseconds
 extern Sint8 _VOLUME;                    // mixer volume, 0 to 127
 extern SharedStep moveX2, moveY2;        // player 1: column step per tick; 1 soft drop
-extern std::atomic<unsigned> ticksDone;  // ticks run by the tick thread so far
+// Ticks run by the tick thread so far. A thread that reads a count above zero (acquire) also
+// sees everything done before the tick started, SDL start-up included.
+extern std::atomic<unsigned> ticksDone;
 
 // Seams: the millisecond clock that seeds the piece generator, and the hand-back to the
 // system menu. Tests replace both; a test process must never exec.

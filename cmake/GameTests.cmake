@@ -9,7 +9,8 @@ include(GoogleTest)
 
 # add_game_test(NAME SOURCES... [LIBS ...] [WORKDIR dir] [LABEL label])
 # One executable; each GoogleTest case becomes its own CTest test (its own process, so SDL
-# starts fresh for every case). LABEL lets a suite pick tests, e.g. ctest -L threads.
+# starts fresh for every case). LABEL lets a suite pick tests, e.g. ctest -L threads; the
+# target label-<label> builds every test program that carries it.
 function(add_game_test name)
   cmake_parse_arguments(ARG "" "WORKDIR;LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -20,6 +21,10 @@ function(add_game_test name)
   set(label_property "")
   if(ARG_LABEL)
     set(label_property LABELS ${ARG_LABEL})
+    if(NOT TARGET label-${ARG_LABEL})
+      add_custom_target(label-${ARG_LABEL})
+    endif()
+    add_dependencies(label-${ARG_LABEL} ${name})
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${ARG_WORKDIR}

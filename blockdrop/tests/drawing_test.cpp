@@ -109,7 +109,11 @@ TEST_F(GameTest, FrameBarsArePaintedOverTheBevelsOfTheOuterCells) {
     EXPECT_EQ(At(197, y), On565(Aqua));
     EXPECT_EQ(At(300, y), On565(Aqua));
   }
-  for (int x = 130; x <= 132; ++x) EXPECT_EQ(At(x, 225), On565(LightBlue));
+  for (int x = 130; x <= 132; ++x) {
+    EXPECT_EQ(At(x, 225), On565(LightBlue));
+    EXPECT_EQ(At(x, 231), On565(LightBlue));
+  }
+  for (int x = 307; x <= 309; ++x) EXPECT_EQ(At(x, 231), On565(Aqua)) << "bottom-right corner";
   for (int x = 307; x <= 309; ++x) {
     EXPECT_EQ(At(x, 45), On565(Aqua));
     EXPECT_EQ(At(x, 225), On565(Aqua));

@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 // Waits until the tick thread has run `count` ticks; false after ten seconds.
 bool WaitForTicks(unsigned count) {
   const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (ticksDone.load() < count) {
+  while (ticksDone.load(std::memory_order_acquire) < count) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(2ms);
   }
