@@ -44,15 +44,35 @@ const unsigned char Garbage[] = "not a picture at all";
 
 }  // namespace
 
-TEST(Startup, WithoutSdlItSaysSoTriesTheSystemMenuAndEnds) {
-  const ChildResult child = RunInChild([] {
-    setenv("SDL_VIDEODRIVER", "nonesuch", 1);
-    returnToSystemMenu = MenuLine;
-    return RunBlockdrop();
-  });
-  EXPECT_EQ(child.output.rfind("Unable to init SDL: ", 0), 0u) << child.output;
-  EXPECT_NE(child.output.find("\nsystem menu\n"), std::string::npos) << child.output;
-  EXPECT_NE(child.exitStatus, 0) << "no screen: the program must not go on";
+TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
+  struct Case {
+    const char* what;
+    void (*breakIt)();
+    const char* message;  // what comes before the system menu's line, up to SDL's reason
+  } cases[] = {
+      {"no SDL", [] { setenv("SDL_VIDEODRIVER", "nonesuch", 1); }, "Unable to init SDL: "},
+      {"no audio device", [] { setenv("SDL_AUDIODRIVER", "nonesuch", 1); }, ""},
+      {"a broken picture",
+       [] {
+         backPicture = {Garbage, sizeof Garbage};
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    const ChildResult child = RunInChild([&] {
+      c.breakIt();
+      returnToSystemMenu = MenuLine;
+      return RunBlockdrop();
+    });
+    const std::string message = c.message;
+    EXPECT_EQ(child.output.substr(0, message.size()), message) << c.what << ": " << child.output;
+    if (message.empty()) {
+      EXPECT_EQ(child.output, "system menu\n") << c.what;
+    } else {
+      EXPECT_NE(child.output.find("\nsystem menu\n"), std::string::npos) << child.output;
+    }
+    EXPECT_NE(child.exitStatus, 0) << c.what << ": without a screen the program must not go on";
+  }
 }
 
 TEST(Startup, APictureThatDoesNotDecodeMakesStartUpFail) {
@@ -79,16 +99,6 @@ TEST(Startup, APictureThatDoesNotDecodeMakesStartUpFail) {
     FreePictures();
     SDL_Quit();
   }
-}
-
-TEST(Startup, ABrokenPictureEndsTheProgramWithoutAWordAfterTryingTheSystemMenu) {
-  const ChildResult child = RunInChild([] {
-    returnToSystemMenu = MenuLine;
-    backPicture = {Garbage, sizeof Garbage};
-    return RunBlockdrop();
-  });
-  EXPECT_EQ(child.output, "system menu\n");
-  EXPECT_NE(child.exitStatus, 0);
 }
 
 TEST_F(GameTest, StartEmptiesTheWellsAndDealsTwoPiecesToEachPlayer) {
