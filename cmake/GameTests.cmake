@@ -12,15 +12,24 @@ include(GoogleTest)
 # script that starts a built program must pass ${CMAKE_CROSSCOMPILING_EMULATOR} (empty in a
 # native build) in front of $<TARGET_FILE:...> and run both as one command.
 
-# add_game_test(NAME SOURCES... [LIBS ...] [WORKDIR dir])
+# add_game_test(NAME SOURCES... [LIBS ...] [WORKDIR dir] [LABEL label])
 # One executable; each GoogleTest case becomes its own CTest test (its own process, so SDL
-# starts fresh for every case).
+# starts fresh for every case). LABEL lets a suite pick tests, e.g. ctest -L threads; the
+# target label-<label> builds every test program that carries it.
 function(add_game_test name)
-  cmake_parse_arguments(ARG "" "WORKDIR" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "WORKDIR;LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testharness GTest::gtest GTest::gtest_main)
   if(NOT ARG_WORKDIR)
     set(ARG_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  set(label_property "")
+  if(ARG_LABEL)
+    set(label_property LABELS ${ARG_LABEL})
+    if(NOT TARGET label-${ARG_LABEL})
+      add_custom_target(label-${ARG_LABEL})
+    endif()
+    add_dependencies(label-${ARG_LABEL} ${name})
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${ARG_WORKDIR}
@@ -29,5 +38,6 @@ function(add_game_test name)
     # gtest_discover_tests flattens list values, so each variable goes in a property of its own.
     PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=dummy
                ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy
-               TIMEOUT 300)
+               TIMEOUT 300
+               ${label_property})
 endfunction()

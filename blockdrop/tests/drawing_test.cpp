@@ -1,0 +1,188 @@
+// Drawing, checked on the screen's pixels: the background, cells, frame bars, next-piece
+// previews, the badge and the digits; plus the built-in pictures themselves.
+#include <SDL/SDL_image.h>
+
+#include "game_fixture.h"
+
+namespace {
+
+const Rgb Blue = {0, 113, 188}, Teal = {0, 115, 106};
+const Rgb LightBlue = {109, 207, 246}, Aqua = {122, 204, 200};
+const Rgb Black = {0, 0, 0}, Grey = {112, 112, 112}, DarkGrey = {70, 70, 70};
+const Rgb KeyGreen = {0, 255, 0};
+
+// The face colour of a kind's tile, as the decoded tile picture holds it.
+Rgb Face(int kind) { return ReadPixel(image, 15 * kind - 15 + 5, 5); }
+Rgb Bevel(int kind) { return ReadPixel(image, 15 * kind - 15 + 13, 13); }
+
+Rgb At(int x, int y) { return ReadPixel(screen, x, y); }
+
+}  // namespace
+
+TEST_F(GameTest, BuiltInPicturesHaveTheirSizesAndFormats) {
+  struct Case {
+    const char* name;
+    BuiltInPicture picture;
+    int w, h, bitsPerPixel;
+    bool png;
+  } cases[] = {{"tiles", tilesPicture, 105, 15, 24, true},
+               {"background", backPicture, 320, 240, 24, true},
+               {"digits", digitsPicture, 100, 13, 32, false},
+               {"badge", badgePicture, 50, 10, 24, false}};
+  for (const Case& c : cases) {
+    const unsigned char pngSignature[] = {0x89, 'P', 'N', 'G'};
+    EXPECT_EQ(std::equal(pngSignature, pngSignature + 4, c.picture.bytes), c.png) << c.name;
+    SDL_Surface* surface = DecodePicture(c.picture);
+    ASSERT_NE(surface, nullptr) << c.name;
+    EXPECT_EQ(surface->w, c.w) << c.name;
+    EXPECT_EQ(surface->h, c.h) << c.name;
+    EXPECT_EQ(surface->format->BitsPerPixel, c.bitsPerPixel) << c.name;
+    SDL_FreeSurface(surface);
+  }
+}
+
+TEST_F(GameTest, TilesHaveAFaceABevelBelowAndRightAndGreenElsewhere) {
+  for (int kind = 1; kind <= 7; ++kind) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    const int left = 15 * kind - 15;
+    const Rgb face = Face(kind);
+    EXPECT_NE(face, KeyGreen);
+    EXPECT_EQ(ReadPixel(image, left + 11, 11), face);
+    for (auto [x, y] : {std::pair{12, 6}, {14, 12}, {6, 12}, {12, 14}}) {
+      const Rgb bevel = ReadPixel(image, left + x, y);
+      EXPECT_LT(bevel.r + bevel.g + bevel.b, face.r + face.g + face.b) << x << "," << y;
+      EXPECT_NE(bevel, KeyGreen);
+    }
+    EXPECT_EQ(ReadPixel(image, left + 14, 0), KeyGreen);
+    EXPECT_EQ(ReadPixel(image, left + 0, 14), KeyGreen);
+    for (int other = 1; other < kind; ++other) EXPECT_NE(Face(other), face);
+  }
+}
+
+TEST_F(GameTest, AnEmptyWellShowsOnlyTheBackground) {
+  ClearWells();
+  block[1] = block[3] = 2;
+  DrawPan();
+  struct Case {
+    int x, y;
+    Rgb colour;
+  } cases[] = {
+      {3, 100, Blue},      {150, 20, Blue},       {165, 100, Teal},     {318, 239, Teal},
+      {8, 100, LightBlue}, {131, 100, LightBlue}, {60, 36, LightBlue},  {60, 231, LightBlue},
+      {7, 35, LightBlue},  {132, 232, LightBlue}, {185, 100, Aqua},     {308, 100, Aqua},
+      {250, 36, Aqua},     {250, 231, Aqua},      {184, 35, Aqua},      {309, 232, Aqua},
+      {11, 100, Black},    {60, 39, Black},       {188, 100, Black},    {250, 40, Black},
+      {20, 50, Grey},      {200, 200, Grey},      {21, 100, DarkGrey},  {129, 100, DarkGrey},
+      {60, 49, DarkGrey},  {60, 229, DarkGrey},   {306, 100, DarkGrey}, {6, 100, Blue},
+      {133, 100, Blue},    {183, 100, Teal},      {310, 100, Teal},     {60, 233, Blue},
+  };
+  for (const Case& c : cases) EXPECT_EQ(At(c.x, c.y), On565(c.colour)) << c.x << "," << c.y;
+}
+
+TEST_F(GameTest, CellsAreDrawnAtTheirPlacesAndLaterTilesCoverEarlierBevels) {
+  SetRows(0, 3, {"..6.......", "..6......."});
+  SetRows(1, 9, {".......4.."});
+  DrawPan();
+  // Well 0, column 2, rows 3 and 4: the lower tile covers the upper one's bottom bevel.
+  const int x0 = 10 + 12 * 2, y0 = 38 + 12 * 3;
+  EXPECT_EQ(At(x0 + 1, y0 + 1), On565(Face(6)));
+  EXPECT_EQ(At(x0 + 11, y0 + 11), On565(Face(6)));
+  EXPECT_EQ(At(x0 + 6, y0 + 13), On565(Face(6))) << "the bevel under row 3 is covered";
+  EXPECT_EQ(At(x0 + 13, y0 + 6), On565(ReadPixel(image, 75 + 13, 6)));
+  EXPECT_EQ(At(x0 + 6, y0 + 12 + 13), On565(ReadPixel(image, 75 + 6, 13)));
+  // Well 1, column 7, row 9.
+  const int x1 = 187 + 12 * 7, y1 = 38 + 12 * 9;
+  EXPECT_EQ(At(x1 + 5, y1 + 5), On565(Face(4)));
+  EXPECT_EQ(At(x1 + 13, y1 + 13), On565(Bevel(4)));
+  EXPECT_EQ(At(x1 + 14, y1), On565(Grey)) << "the tile's green corner lets the grid through";
+  EXPECT_EQ(At(x1 - 2, y1 + 5), On565(Grey));
+}
+
+TEST_F(GameTest, FrameBarsArePaintedOverTheBevelsOfTheOuterCells) {
+  SetRows(0, 15, {"1........1"});
+  SetRows(1, 15, {"3........3"});
+  SetRows(1, 0, {".........5"});
+  DrawPan();
+  for (int y = 230; y <= 232; ++y) {
+    EXPECT_EQ(At(20, y), On565(LightBlue));
+    EXPECT_EQ(At(125, y), On565(LightBlue));
+    EXPECT_EQ(At(197, y), On565(Aqua));
+    EXPECT_EQ(At(300, y), On565(Aqua));
+  }
+  for (int x = 130; x <= 132; ++x) {
+    EXPECT_EQ(At(x, 225), On565(LightBlue));
+    EXPECT_EQ(At(x, 231), On565(LightBlue));
+  }
+  for (int x = 307; x <= 309; ++x) EXPECT_EQ(At(x, 231), On565(Aqua)) << "bottom-right corner";
+  for (int x = 307; x <= 309; ++x) {
+    EXPECT_EQ(At(x, 45), On565(Aqua));
+    EXPECT_EQ(At(x, 225), On565(Aqua));
+  }
+  EXPECT_EQ(At(300, 51), On565(ReadPixel(image, 60 + 5, 13))) << "inside the well the bevel shows";
+}
+
+TEST_F(GameTest, NextPiecesShowRotationZeroWithPlayerOnesICutAtTheEdge) {
+  block[1] = 7;  // L: ### / #..
+  block[3] = 1;  // I: ####
+  rotate[0] = rotate[1] = 3;
+  DrawPan();
+  for (int dx = 0; dx < 3; ++dx) EXPECT_EQ(At(95 + 12 * dx + 5, 10), On565(Face(7))) << dx;
+  EXPECT_EQ(At(95 + 5, 5 + 12 + 5), On565(Face(7)));
+  EXPECT_EQ(At(95 + 12 + 5, 5 + 12 + 5), On565(Blue)) << "L rotation 0 has no cell there";
+  for (int x : {275 + 5, 287 + 5, 299 + 5, 311 + 5, 319}) EXPECT_EQ(At(x, 10), On565(Face(1))) << x;
+  EXPECT_EQ(At(319, 5 + 13), On565(ReadPixel(image, 8, 13)));
+}
+
+TEST_F(GameTest, TheBadgeOfStartIsPaintedOverByTheFirstTick) {
+  Start();
+  const Rgb plate = At(21, 230);
+  EXPECT_NE(plate, On565(LightBlue)) << "the badge covers the bottom bar";
+  EXPECT_NE(At(40, 236), On565(Blue));
+  EXPECT_EQ(At(19, 234), On565(Blue)) << "left of the badge";
+  EXPECT_EQ(At(20, 229), On565(DarkGrey)) << "the badge's cut corner is transparent";
+  DrawSet(50);
+  EXPECT_EQ(At(21, 230), On565(LightBlue));
+  EXPECT_EQ(At(40, 236), On565(Blue));
+}
+
+TEST_F(GameTest, PutDigitDrawsTheLowestDigitsRightAlignedWithLeadingZeros) {
+  ClearWells();
+  DrawPan();
+  PutDigit(12345, 3, 100, 100);  // 345
+  PutDigit(7, 2, 200, 100);      // 07
+  auto glyphMatches = [](int d, int x, int y) {
+    for (int gy = 0; gy < 13; ++gy) {
+      for (int gx = 0; gx < 10; ++gx) {
+        const Rgb glyph = ReadPixel(digit, 10 * d + gx, gy);
+        if (glyph == KeyGreen) continue;
+        if (ReadPixel(screen, x + gx, y + gy) != On565(glyph)) return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(glyphMatches(3, 100, 100));
+  EXPECT_TRUE(glyphMatches(4, 110, 100));
+  EXPECT_TRUE(glyphMatches(5, 120, 100));
+  EXPECT_TRUE(glyphMatches(0, 200, 100));
+  EXPECT_TRUE(glyphMatches(7, 210, 100));
+  EXPECT_FALSE(glyphMatches(8, 210, 100));
+  EXPECT_EQ(At(200 + 4, 100 + 6), On565(Grey)) << "the green inside the 0 is transparent";
+}
+
+TEST_F(GameTest, AFullFrameWithBothWellsPartlyFilled) {
+  Start();
+  SetRows(0, 9,
+          {"..........", "......3...", "....3333..", "1...5577..", "1.225574.6", "1222554.66",
+           "17774.7666"});
+  SetRows(1, 10,
+          {"..........", ".....6....", "...2266...", "4..22611..", "445533..33", "74553332.7"});
+  PlacePiece(0, 4, 1, 7, 3 * 50 + 20);
+  PlacePiece(1, 7, 0, 3, 2 * 50 + 10);
+  block[1] = 5;
+  block[3] = 1;
+  DrawSet(50);
+  const std::string path = SaveScreenshot(screen, "blockdrop-game.png");
+  EXPECT_FALSE(path.empty());
+  EXPECT_EQ(At(10 + 12 * 0 + 5, 38 + 12 * 15 + 5), On565(Face(1)));
+  EXPECT_EQ(At(187 + 12 * 9 + 5, 38 + 12 * 15 + 5), On565(Face(7)));
+}

@@ -1,0 +1,128 @@
+// Start-up and its failures. The program's own path runs in forked children, with the
+// hand-back to the system menu replaced by a line on standard output.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "game_fixture.h"
+
+namespace {
+
+struct ChildResult {
+  std::string output;
+  int exitStatus = -1;
+};
+
+ChildResult RunInChild(const std::function<int()>& body) {
+  int pipeEnds[2];
+  EXPECT_EQ(pipe(pipeEnds), 0);
+  fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(pipeEnds[0]);
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[1]);
+    exit(body());  // exit, not _exit: the exit handlers are part of what is tested
+  }
+  close(pipeEnds[1]);
+  ChildResult result;
+  char buffer[256];
+  ssize_t n;
+  while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, n);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+void MenuLine() { printf("system menu\n"); }
+
+const unsigned char Garbage[] = "not a picture at all";
+
+}  // namespace
+
+TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
+  struct Case {
+    const char* what;
+    void (*breakIt)();
+    const char* message;  // what comes before the system menu's line, up to SDL's reason
+  } cases[] = {
+      {"no SDL", [] { setenv("SDL_VIDEODRIVER", "nonesuch", 1); }, "Unable to init SDL: "},
+      {"no audio device", [] { setenv("SDL_AUDIODRIVER", "nonesuch", 1); }, ""},
+      {"a broken picture",
+       [] {
+         backPicture = {Garbage, sizeof Garbage};
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    const ChildResult child = RunInChild([&] {
+      c.breakIt();
+      returnToSystemMenu = MenuLine;
+      return RunBlockdrop();
+    });
+    const std::string message = c.message;
+    EXPECT_EQ(child.output.substr(0, message.size()), message) << c.what << ": " << child.output;
+    if (message.empty()) {
+      EXPECT_EQ(child.output, "system menu\n") << c.what;
+    } else {
+      EXPECT_NE(child.output.find("\nsystem menu\n"), std::string::npos) << child.output;
+    }
+    EXPECT_NE(child.exitStatus, 0) << c.what << ": without a screen the program must not go on";
+  }
+}
+
+TEST(Startup, APictureThatDoesNotDecodeMakesStartUpFail) {
+  struct Case {
+    const char* name;
+    BuiltInPicture* picture;
+  } cases[] = {{"tiles", &tilesPicture},
+               {"background", &backPicture},
+               {"digits", &digitsPicture},
+               {"badge", &badgePicture}};
+  for (const Case& c : cases) {
+    for (Uint32 size : {static_cast<Uint32>(sizeof Garbage), c.picture->size / 2, 60u}) {
+      const BuiltInPicture original = *c.picture;
+      std::vector<unsigned char> broken(original.bytes, original.bytes + original.size);
+      if (size == sizeof Garbage) broken.assign(Garbage, Garbage + sizeof Garbage);
+      *c.picture = {broken.data(), size};
+      EXPECT_EQ(Init(), 0) << c.name << " cut to " << size << " bytes";
+      *c.picture = original;
+      FreePictures();
+      SDL_Quit();
+    }
+    // The untouched pictures start.
+    EXPECT_EQ(Init(), 1) << c.name;
+    FreePictures();
+    SDL_Quit();
+  }
+}
+
+TEST_F(GameTest, StartEmptiesTheWellsAndDealsTwoPiecesToEachPlayer) {
+  SetRows(0, 5, {"1234567123"});
+  SetRows(1, 15, {"7.7.7.7.7."});
+  mx[1] = -1, my[1] = 300, rotate[1] = 2;
+  Start();
+  const int kind = [] {
+    srand(7 * 7 * 7);
+    return rand() % 7 + 1;
+  }();
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_EQ(Rows(p), WellOf({})) << "the new pieces enter with the first tick";
+    EXPECT_EQ(block[2 * p], kind);
+    EXPECT_EQ(block[2 * p + 1], kind);
+    EXPECT_EQ(rotate[p], 0);
+    EXPECT_EQ(mx[p], 4);
+    EXPECT_EQ(my[p], 0);
+    EXPECT_EQ(ox[p], 4);
+    EXPECT_EQ(oy[p], 0);
+  }
+  for (int i = 0; i < 432; ++i) {
+    const int row = i % 216 / 12, column = i % 12;
+    const bool border = row == 0 || row == 17 || column == 0 || column == 11;
+    ASSERT_EQ(pan[i], border ? 10 : 0) << "byte " << i;
+  }
+}
