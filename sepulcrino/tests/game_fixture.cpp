@@ -60,9 +60,9 @@ void SepulcrinoGame::openWithCursor(int tomb) {
 
 int SepulcrinoGame::tombImageShownAt(int tomb) {
   const int x = tombX(tomb), y = tombY(tomb);
-  SDL_Surface* expected = SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, 32,
-                                               screen->format->Rmask, screen->format->Gmask,
-                                               screen->format->Bmask, 0);
+  SDL_Surface* expected =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, 32, screen->format->Rmask,
+                           screen->format->Gmask, screen->format->Bmask, 0);
   int found = -1;
   for (int image = 0; image <= TombImageCount && found < 0; ++image) {
     SDL_BlitSurface(backgroundImage, nullptr, expected, nullptr);
@@ -78,4 +78,24 @@ int SepulcrinoGame::tombImageShownAt(int tomb) {
 
 void SepulcrinoGame::fillField(TombState state) {
   for (TombState& tomb : field.tombs) tomb = state;
+}
+
+void SepulcrinoGame::openByComputer(int tomb) {
+  playerMode = 1;
+  turn = 2;
+  computerRange.low = tomb - 1;
+  computerRange.high = tomb + 1;
+  frames(1);
+}
+
+bool showsImage(SDL_Surface* image, int x, int y) {
+  const bool keyed = image->flags & SDL_SRCCOLORKEY;
+  for (int row = 0; row < image->h; ++row) {
+    for (int col = 0; col < image->w; ++col) {
+      const Uint8 index = static_cast<const Uint8*>(image->pixels)[row * image->pitch + col];
+      if (keyed && index == image->format->colorkey) continue;
+      if (!(ReadPixel(image, col, row) == ReadPixel(screen, x + col, y + row))) return false;
+    }
+  }
+  return true;
 }

@@ -22,7 +22,7 @@ class SepulcrinoGame : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  static void frames(int count);  // runs that many whole frames
+  static void frames(int count);            // runs that many whole frames
   static void pressAndRelease(int button);  // down and up, taken in the next frame
   // From the title: a new game in the given mode, then the first Play frame.
   static void startGame(int mode);
@@ -31,6 +31,11 @@ class SepulcrinoGame : public ::testing::Test {
   // Which tomb image (1..12) the screen shows at the tomb's place; 0 for the bare
   // background, -1 for anything else.
   static int tombImageShownAt(int tomb);
-  // The same for the field's whole state: the image each tomb's state should show.
+  // Every tomb of the field in one state.
   static void fillField(TombState state);
+  // The computer (player 2 in one-player mode) opens `tomb` in this frame's Play step.
+  static void openByComputer(int tomb);
 };
+
+// True when every pixel of the 8-bit `image` other than its colour key shows unchanged at (x, y).
+bool showsImage(SDL_Surface* image, int x, int y);

@@ -6,7 +6,7 @@ namespace {
 
 // A field with every kind of tomb, as a game in progress shows it.
 void arrangeMixedField() {
-  const TombState states[] = {TombState::Empty,     TombState::Silent, TombState::HintLater,
+  const TombState states[] = {TombState::Empty, TombState::Silent, TombState::HintLater,
                               TombState::HintEarlier, TombState::Stuck};
   for (int tomb = 0; tomb < TombCount; ++tomb) {
     field.tombs[tomb] = (tomb * 7) % 10 < 4 ? states[(tomb * 3) % 5] : TombState::Closed;
@@ -49,7 +49,8 @@ TEST_F(SepulcrinoGame, ScreenshotsOfEveryScreen) {
 
 TEST_F(SepulcrinoGame, ScreenshotOfEveryTombImage) {
   drawField(-1);
-  for (int image = 1; image <= TombImageCount; ++image) blitAt(tombImage(image), tombX(image - 1), tombY(0));
+  for (int image = 1; image <= TombImageCount; ++image)
+    blitAt(tombImage(image), tombX(image - 1), tombY(0));
   for (int digit = 0; digit <= 9; ++digit) blitAt(digitImages[digit], tombX(digit), tombY(10));
   for (int player = 0; player < 3; ++player) blitAt(playerImages[player], tombX(player), tombY(20));
   blitAt(scoreBackImage, tombX(3), tombY(20));
