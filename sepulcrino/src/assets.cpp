@@ -88,8 +88,9 @@ bool wavFileReadable(const char* path) {
   return true;
 }
 
-void reportMissing(const std::string& path, const char* reason) {
-  fprintf(stderr, "sepulcrino: cannot load %s: %s\n", path.c_str(), reason);
+// SDL keeps only its last error, which by now belongs to a later load: name the file only.
+void reportMissing(const std::string& path) {
+  fprintf(stderr, "sepulcrino: %s is missing or unreadable\n", path.c_str());
 }
 
 }  // namespace
@@ -125,19 +126,19 @@ void freeSounds() {
 bool assetsComplete() {
   for (const ImageEntry& entry : imageTable()) {
     if (!*entry.handle) {
-      reportMissing(entry.path, IMG_GetError());
+      reportMissing(entry.path);
       return false;
     }
   }
   const bool audioOpen = audioIsOpen();
   for (const SoundEntry& entry : soundTable) {
     if (audioOpen ? !*entry.handle : !wavFileReadable(entry.path)) {
-      reportMissing(entry.path, SDL_GetError());
+      reportMissing(entry.path);
       return false;
     }
   }
   if (!font) {
-    reportMissing(FontPath, TTF_GetError());
+    reportMissing(FontPath);
     return false;
   }
   return true;
