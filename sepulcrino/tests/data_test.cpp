@@ -69,6 +69,27 @@ TEST(SepulcrinoData, EveryPictureHasItsSizeAndKeyedOnesArePlainPaletteImages) {
   StopSdl();
 }
 
+TEST(SepulcrinoData, CursorIsTwentyPixelsSquareWithIndexOneTransparent) {
+  SDL_Surface* screen = StartSdlWithScreen(32);
+  ASSERT_NE(screen, nullptr);
+  SDL_Surface* cursor = IMG_Load("data/cursor.png");
+  ASSERT_NE(cursor, nullptr) << IMG_GetError();
+  EXPECT_EQ(cursor->w, 20);
+  EXPECT_EQ(cursor->h, 20);
+  ASSERT_EQ(cursor->format->BitsPerPixel, 8);
+  SDL_SetColorKey(cursor, SDL_SRCCOLORKEY, 1);
+
+  // Blit over grey: the centre shows the grey through, the corner bracket is drawn.
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 90, 90, 90));
+  SDL_Rect at = {100, 20, 0, 0};
+  SDL_BlitSurface(cursor, nullptr, screen, &at);
+  EXPECT_EQ(ReadPixel(screen, 110, 30), (Rgb{90, 90, 90}));
+  EXPECT_EQ(ReadPixel(screen, 101, 21), (Rgb{0xff, 0xd8, 0x4a}));
+  SaveScreenshot(screen, "sepulcrino-cursor.png");
+  SDL_FreeSurface(cursor);
+  StopSdl();
+}
+
 TEST(SepulcrinoData, SoundsAreShortStereoSixteenBitWavsAtTheMixerRate) {
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0);
   for (const char* file : {"data/open.wav", "data/search.wav", "data/ohh.wav", "data/clap.wav"}) {

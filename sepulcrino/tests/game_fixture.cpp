@@ -76,10 +76,6 @@ int SepulcrinoGame::tombImageShownAt(int tomb) {
   return found;
 }
 
-void SepulcrinoGame::fillField(TombState state) {
-  for (TombState& tomb : field.tombs) tomb = state;
-}
-
 void SepulcrinoGame::openByComputer(int tomb) {
   playerMode = 1;
   turn = 2;

@@ -31,8 +31,6 @@ class SepulcrinoGame : public ::testing::Test {
   // Which tomb image (1..12) the screen shows at the tomb's place; 0 for the bare
   // background, -1 for anything else.
   static int tombImageShownAt(int tomb);
-  // Every tomb of the field in one state.
-  static void fillField(TombState state);
   // The computer (player 2 in one-player mode) opens `tomb` in this frame's Play step.
   static void openByComputer(int tomb);
 };
