@@ -7,7 +7,11 @@ extern unsigned (*randomSeed)();
 // Hands the handheld back (default: ReturnToSystemMenu); returns only when that failed.
 extern void (*returnToSystemMenu)();
 
-enum class StartResult { Ready, NoScreen, MissingAsset };
+enum class StartResult {
+  Ready,
+  NoScreen,      // SDL or the video mode failed: main returns 1, nothing printed
+  MissingAsset,  // a picture, sound or the font is missing or unreadable (already printed)
+};
 
 // SDL, screen, caption, cursor, pad, font, audio, random seed, pictures and sounds.
 StartResult startSepulcrino();
