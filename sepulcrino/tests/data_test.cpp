@@ -1,9 +1,73 @@
-// The generated data folder: pictures load with the raw colour keys the game sets.
+// The generated data folder: every picture has the size its place on the screen needs and
+// loads with the raw colour key the game sets; the sounds have the mixer's format.
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "harness.h"
+
+namespace {
+
+struct PictureCase {
+  std::string file;
+  int key;            // transparent palette index; -1 for a picture with no colour key
+  int width, height;  // 0: any
+};
+
+std::vector<PictureCase> pictures() {
+  std::vector<PictureCase> cases = {
+      {"fondo.png", -1, 320, 240}, {"title.png", -1, 0, 0},      {"end.png", 0, 0, 0},
+      {"vs.png", 0, 20, 20},       {"scoreback.png", 0, 20, 20}, {"selection.png", 0, 20, 20},
+      {"cursor.png", 1, 20, 20},   {"help.png", 1, 20, 20},
+  };
+  for (int i = 1; i <= 3; ++i) cases.push_back({"player." + std::to_string(i) + ".png", 0, 20, 20});
+  for (int i = 0; i <= 9; ++i) cases.push_back({std::to_string(i) + ".png", 0, 20, 20});
+  for (int i = 1; i <= 12; ++i)
+    cases.push_back({"coffin." + std::to_string(i) + ".png", 0, 20, 20});
+  return cases;
+}
+
+int pixelsWithIndex(SDL_Surface* image, int index) {
+  int count = 0;
+  for (int y = 0; y < image->h; ++y) {
+    for (int x = 0; x < image->w; ++x) {
+      count += static_cast<const Uint8*>(image->pixels)[y * image->pitch + x] == index;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+TEST(SepulcrinoData, EveryPictureHasItsSizeAndKeyedOnesArePlainPaletteImages) {
+  ASSERT_NE(StartSdlWithScreen(32), nullptr);
+  for (const PictureCase& c : pictures()) {
+    SCOPED_TRACE(c.file);
+    SDL_Surface* image = IMG_Load(("data/" + c.file).c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, c.width ? c.width : image->w);
+    EXPECT_EQ(image->h, c.height ? c.height : image->h);
+    if (c.key >= 0) {
+      // 8-bit, no alpha channel and no tRNS chunk (which would set a key of its own), so
+      // per-surface alpha fades it and the raw key value is the palette index.
+      EXPECT_EQ(image->format->BitsPerPixel, 8);
+      EXPECT_EQ(image->format->Amask, 0u);
+      EXPECT_FALSE(image->flags & SDL_SRCCOLORKEY);
+      EXPECT_GT(pixelsWithIndex(image, c.key), 0);
+    }
+    SDL_FreeSurface(image);
+  }
+  // The title picture sits at (42, 0) above the menu, whose first line is at y 150.
+  SDL_Surface* title = IMG_Load("data/title.png");
+  ASSERT_NE(title, nullptr);
+  EXPECT_LE(42 + title->w, 320);
+  EXPECT_LE(title->h, 150);
+  SDL_FreeSurface(title);
+  StopSdl();
+}
 
 TEST(SepulcrinoData, CursorIsTwentyPixelsSquareWithIndexOneTransparent) {
   SDL_Surface* screen = StartSdlWithScreen(32);
@@ -24,6 +88,24 @@ TEST(SepulcrinoData, CursorIsTwentyPixelsSquareWithIndexOneTransparent) {
   SaveScreenshot(screen, "sepulcrino-cursor.png");
   SDL_FreeSurface(cursor);
   StopSdl();
+}
+
+TEST(SepulcrinoData, SoundsAreShortStereoSixteenBitWavsAtTheMixerRate) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0);
+  for (const char* file : {"data/open.wav", "data/search.wav", "data/ohh.wav", "data/clap.wav"}) {
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    ASSERT_NE(SDL_LoadWAV(file, &spec, &samples, &bytes), nullptr) << file;
+    EXPECT_EQ(spec.freq, 22050) << file;
+    EXPECT_EQ(spec.format, AUDIO_S16LSB) << file;
+    EXPECT_EQ(spec.channels, 2) << file;
+    const double seconds = bytes / (22050.0 * 4);
+    EXPECT_GT(seconds, 0.2) << file;
+    EXPECT_LT(seconds, 2.0) << file;
+    SDL_FreeWAV(samples);
+  }
+  SDL_Quit();
 }
 
 TEST(SepulcrinoData, FontOpensAtTwelvePoints) {

@@ -1,0 +1,21 @@
+// One frame of the game: take the pad's events, update and draw the current state, and
+// present the screen. Pacing between frames lives in frame_pacing.h.
+#pragma once
+
+#include "tomb_field.h"
+
+constexpr int CursorRepeatDelay = 5;  // frames between two cursor steps while held
+
+// The loop's own state, kept for the whole run.
+struct LoopState {
+  bool heldUp = false, heldDown = false, heldLeft = false, heldRight = false;
+  int repeatDelay = CursorRepeatDelay;
+  int repeatCounter = 0;  // frames left before the next cursor step
+  bool quitRequested = false;
+  TombState lastOpenResult = TombState::Closed;  // Closed: nothing opened this frame
+};
+
+extern LoopState loop;
+
+// Runs one whole frame, ending with SDL_Flip.
+void runFrame();

@@ -1,0 +1,70 @@
+// The program's start, its paced loop and its end.
+#include "startup.h"
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "assets.h"
+#include "frame_pacing.h"
+#include "handheld.h"
+#include "main_loop.h"
+
+namespace {
+
+unsigned secondsNow() { return static_cast<unsigned>(time(nullptr)); }
+
+void runMainLoop() {
+  Uint32 nextFrameTicks = frameClock.ticks() + FrameMilliseconds;
+  while (!loop.quitRequested) {
+    runFrame();
+    if (!loop.quitRequested) waitForNextFrame(&nextFrameTicks);
+  }
+}
+
+}  // namespace
+
+unsigned (*randomSeed)() = secondsNow;
+void (*returnToSystemMenu)() = ReturnToSystemMenu;
+
+StartResult startSepulcrino() {
+  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+    return StartResult::NoScreen;
+  }
+  screen = OpenScreen(32, 0);
+  SDL_WM_SetCaption("Sepulcrino", "Sepulcrino");
+  if (!screen) return StartResult::NoScreen;
+  SDL_ShowCursor(SDL_DISABLE);
+  OpenPad();
+  TTF_Init();
+  font = TTF_OpenFont(FontPath, FontPointSize);
+  OpenAudio();  // without a sound device the game plays silently
+  srand(randomSeed());
+  loadImages();
+  loadSounds();
+  return assetsComplete() ? StartResult::Ready : StartResult::MissingAsset;
+}
+
+void leaveSepulcrino() {
+  freeImages();
+  freeSounds();
+  returnToSystemMenu();
+}
+
+int runSepulcrino() {
+  switch (startSepulcrino()) {
+    case StartResult::NoScreen: return 1;
+    case StartResult::MissingAsset:
+      // A game with holes in it is not played; the font goes too, unlike after play.
+      TTF_CloseFont(font);
+      font = nullptr;
+      leaveSepulcrino();
+      return 1;
+    case StartResult::Ready: break;
+  }
+  runMainLoop();
+  leaveSepulcrino();
+  return 0;
+}
