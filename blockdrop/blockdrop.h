@@ -83,9 +83,9 @@ void DrawPan();
 
 // ---- Start-up, tick, events and exit --------------------------------------------------------
 extern SharedFlag done;
-extern Uint8 _timer;                     // tick period in milliseconds
-extern Sint8 _VOLUME;                    // mixer volume, 0 to 127
-extern SharedStep moveX2, moveY2;        // player 1: column step per tick; 1 soft drop
+extern Uint8 _timer;               // tick period in milliseconds
+extern Sint8 _VOLUME;              // mixer volume, 0 to 127
+extern SharedStep moveX2, moveY2;  // player 1: column step per tick; 1 soft drop
 // Ticks run by the tick thread so far. A thread that reads a count above zero (acquire) also
 // sees everything done before the tick started, SDL start-up included.
 extern std::atomic<unsigned> ticksDone;

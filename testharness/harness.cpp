@@ -1,7 +1,11 @@
 // Headless SDL helpers for game tests.
 #include "harness.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "handheld.h"
@@ -59,8 +63,10 @@ Rgb ReadPixel(SDL_Surface* surface, int x, int y) {
       value = v16;
       break;
     }
-    case 3: value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? p[0] | p[1] << 8 | p[2] << 16
-                                                    : p[2] | p[1] << 8 | p[0] << 16; break;
+    case 3:
+      value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? p[0] | p[1] << 8 | p[2] << 16
+                                              : p[2] | p[1] << 8 | p[0] << 16;
+      break;
     default: memcpy(&value, p, sizeof value); break;
   }
   SDL_UnlockSurface(surface);
@@ -74,13 +80,36 @@ std::string SaveScreenshot(SDL_Surface* surface, const std::string& fileName) {
   for (int y = 0; y < surface->h; ++y) {
     for (int x = 0; x < surface->w; ++x) image.at(x, y) = ReadPixel(surface, x, y);
   }
-  const std::string path =
-      fileName.find('/') == std::string::npos ? std::string(SCREENSHOT_DIR) + "/" + fileName
-                                              : fileName;
+  const std::string path = fileName.find('/') == std::string::npos
+                               ? std::string(SCREENSHOT_DIR) + "/" + fileName
+                               : fileName;
   std::string error;
   if (!WriteRgbPng(image, path, &error)) {
     fprintf(stderr, "screenshot not written: %s\n", error.c_str());
     return "";
   }
   return path;
+}
+
+ChildResult RunInChild(const std::function<int()>& body) {
+  ChildResult result;
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return result;
+  fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(pipeEnds[0]);
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[1]);
+    exit(body());
+  }
+  close(pipeEnds[1]);
+  char buffer[256];
+  ssize_t n;
+  while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, n);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
 }

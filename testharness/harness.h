@@ -5,6 +5,7 @@
 
 #include <SDL/SDL.h>
 
+#include <functional>
 #include <string>
 
 #include "image_files.h"
@@ -31,3 +32,14 @@ Rgb ReadPixel(SDL_Surface* surface, int x, int y);
 // Writes the surface as an RGB PNG; a bare file name goes into the build's screenshots
 // folder. Returns the path written, or an empty string on failure.
 std::string SaveScreenshot(SDL_Surface* surface, const std::string& fileName);
+
+// What a forked child printed on its standard output (a pipe, so stdio buffers it fully)
+// and its exit status; -1 when it did not exit normally.
+struct ChildResult {
+  std::string output;
+  int exitStatus = -1;
+};
+
+// Runs `body` in a forked child and ends the child with exit(body()), so its exit handlers
+// run and its streams are flushed. For code that execs or ends the process.
+ChildResult RunInChild(const std::function<int()>& body);

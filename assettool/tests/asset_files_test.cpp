@@ -124,13 +124,14 @@ TEST_F(AssetFiles, WavLoadsAsSixteenBitStereoAtTheHandheldsRate) {
 TEST(PixelGrid, ParsesCharactersIntoTheirPaletteIndices) {
   IndexedImage image;
   std::string error;
-  ASSERT_TRUE(ParsePixelGrid("# cursor corner\n"
-                             "colour . 1 ff00ff\n"
-                             "colour # 3 ffffff\n"
-                             "grid\n"
-                             "#..\n"
-                             ".##\n",
-                             &image, &error))
+  ASSERT_TRUE(
+      ParsePixelGrid("# cursor corner\n"
+                     "colour . 1 ff00ff\n"
+                     "colour # 3 ffffff\n"
+                     "grid\n"
+                     "#..\n"
+                     ".##\n",
+                     &image, &error))
       << error;
   EXPECT_EQ(image.width, 3);
   EXPECT_EQ(image.height, 2);

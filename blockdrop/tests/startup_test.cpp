@@ -1,6 +1,5 @@
 // Start-up and its failures. The program's own path runs in forked children, with the
 // hand-back to the system menu replaced by a line on standard output.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,34 +8,6 @@
 #include "game_fixture.h"
 
 namespace {
-
-struct ChildResult {
-  std::string output;
-  int exitStatus = -1;
-};
-
-ChildResult RunInChild(const std::function<int()>& body) {
-  int pipeEnds[2];
-  EXPECT_EQ(pipe(pipeEnds), 0);
-  fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(pipeEnds[0]);
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    close(pipeEnds[1]);
-    exit(body());  // exit, not _exit: the exit handlers are part of what is tested
-  }
-  close(pipeEnds[1]);
-  ChildResult result;
-  char buffer[256];
-  ssize_t n;
-  while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, n);
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
 
 void MenuLine() { printf("system menu\n"); }
 

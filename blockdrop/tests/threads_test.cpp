@@ -1,7 +1,6 @@
 // The event loop and the tick thread running together, as in the program: pad events
 // pushed from another thread while both run, then START or a quit event. The
 // ThreadSanitizer build runs these.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -111,14 +110,7 @@ TEST_F(LoopAndTick, AQuitEventStopsTheTickBeforeThePicturesAreReleased) {
 }
 
 TEST(Program, PlaysUntilStartAndThenHandsTheHandheldBack) {
-  int pipeEnds[2];
-  ASSERT_EQ(pipe(pipeEnds), 0);
-  fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(pipeEnds[0]);
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    close(pipeEnds[1]);
+  const ChildResult child = RunInChild([] {
     static std::thread pad;
     static auto joinPadThenMenu = [] {
       pad.join();
@@ -130,19 +122,8 @@ TEST(Program, PlaysUntilStartAndThenHandsTheHandheldBack) {
       PushRandomPadEvents(300ms, 5);
       PressPad(START);
     });
-    const int status = RunBlockdrop();
-    fflush(stdout);
-    exit(status);
-  }
-  close(pipeEnds[1]);
-  std::string output;
-  char buffer[256];
-  ssize_t n;
-  while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) output.append(buffer, n);
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(output, "system menu\n") << "main returned and its exit handler ran";
+    return RunBlockdrop();
+  });
+  EXPECT_EQ(child.exitStatus, 0);
+  EXPECT_EQ(child.output, "system menu\n") << "main returned and its exit handler ran";
 }

@@ -1,10 +1,10 @@
 // The pad's keyboard stand-in and the device openers, under SDL's dummy drivers.
+#include "handheld.h"
+
 #include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
-#include "handheld.h"
 
 TEST(KeyToPadButton, MapsTheWholeKeyTable) {
   struct Case {
@@ -12,13 +12,29 @@ TEST(KeyToPadButton, MapsTheWholeKeyTable) {
     PadButton pad;
   };
   const Case cases[] = {
-      {SDLK_UP, UP},      {SDLK_DOWN, DOWN},     {SDLK_LEFT, LEFT},     {SDLK_RIGHT, RIGHT},
-      {SDLK_RETURN, START}, {SDLK_TAB, SELECT},  {SDLK_7, L},           {SDLK_9, R},
-      {SDLK_4, A},        {SDLK_6, B},           {SDLK_2, X},           {SDLK_8, Y},
-      {SDLK_F2, VOLUP},   {SDLK_F1, VOLDOWN},    {SDLK_5, ENTER},
+      {SDLK_UP, UP},
+      {SDLK_DOWN, DOWN},
+      {SDLK_LEFT, LEFT},
+      {SDLK_RIGHT, RIGHT},
+      {SDLK_RETURN, START},
+      {SDLK_TAB, SELECT},
+      {SDLK_7, L},
+      {SDLK_9, R},
+      {SDLK_4, A},
+      {SDLK_6, B},
+      {SDLK_2, X},
+      {SDLK_8, Y},
+      {SDLK_F2, VOLUP},
+      {SDLK_F1, VOLDOWN},
+      {SDLK_5, ENTER},
       // Keys outside the table all become the stick press.
-      {SDLK_SPACE, ENTER}, {SDLK_a, ENTER},      {SDLK_ESCAPE, ENTER},  {SDLK_KP8, ENTER},
-      {SDLK_1, ENTER},    {SDLK_F3, ENTER},      {0, ENTER},
+      {SDLK_SPACE, ENTER},
+      {SDLK_a, ENTER},
+      {SDLK_ESCAPE, ENTER},
+      {SDLK_KP8, ENTER},
+      {SDLK_1, ENTER},
+      {SDLK_F3, ENTER},
+      {0, ENTER},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyToPadButton(c.key), c.pad) << "key " << c.key;
 }

@@ -2,7 +2,6 @@
 // the test process itself never execs.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "handheld.h"
+#include "harness.h"
 
 namespace {
 
@@ -22,37 +22,8 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-struct ChildResult {
-  std::string output;  // everything the child wrote to its standard output
-  int exitStatus = -1;
-};
-
-// Runs `body` in a child whose standard output is a pipe (so stdio buffers it fully).
-template <typename Body>
-ChildResult RunInChild(Body body) {
-  int pipeEnds[2];
-  EXPECT_EQ(pipe(pipeEnds), 0);
-  fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(pipeEnds[0]);
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    close(pipeEnds[1]);
-    body();
-    fflush(stdout);
-    _exit(42);  // reached only when the exec did not happen
-  }
-  close(pipeEnds[1]);
-  ChildResult result;
-  char buffer[256];
-  ssize_t n;
-  while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, n);
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+// The children's exit status when the exec did not happen.
+constexpr int ExecFailed = 42;
 
 class SystemMenuExec : public ::testing::Test {
  protected:
@@ -82,16 +53,19 @@ class SystemMenuExec : public ::testing::Test {
 
 TEST_F(SystemMenuExec, RunsTheProgramInItsFolderWithItsPathAsOnlyArgument) {
   setenv("MENU_TEST_MARK", "inherited", 1);
-  const ChildResult child = RunInChild([&] { ExecInFolder(folder.c_str(), program.c_str()); });
+  const ChildResult child = RunInChild([&] {
+    ExecInFolder(folder.c_str(), program.c_str());
+    return ExecFailed;
+  });
   EXPECT_EQ(child.exitStatus, 0);
-  EXPECT_EQ(ReadFile(record),
-            "args=0:" + program + "\ncwd=" + folder + "\nenv=inherited\n");
+  EXPECT_EQ(ReadFile(record), "args=0:" + program + "\ncwd=" + folder + "\nenv=inherited\n");
 }
 
 TEST_F(SystemMenuExec, TextPrintedBeforeTheExecReachesAPipe) {
   const ChildResult child = RunInChild([&] {
     printf("Landed:3 Target:3\n");  // buffered: stdout is a pipe
     ExecInFolder(folder.c_str(), program.c_str());
+    return ExecFailed;
   });
   EXPECT_EQ(child.output, "Landed:3 Target:3\nmenu-ran\n");
 }
@@ -101,8 +75,9 @@ TEST_F(SystemMenuExec, ReturnsWhenTheProgramIsMissing) {
   const ChildResult child = RunInChild([&] {
     ExecInFolder(folder.c_str(), missing.c_str());
     printf("returned\n");
+    return ExecFailed;
   });
-  EXPECT_EQ(child.exitStatus, 42);
+  EXPECT_EQ(child.exitStatus, ExecFailed);
   EXPECT_EQ(child.output, "returned\n");
 }
 
@@ -111,7 +86,8 @@ TEST(ReturnToSystemMenu, ReturnsOnAMachineWithoutTheSystemMenu) {
   const ChildResult child = RunInChild([] {
     ReturnToSystemMenu();
     printf("returned\n");
+    return ExecFailed;
   });
-  EXPECT_EQ(child.exitStatus, 42);
+  EXPECT_EQ(child.exitStatus, ExecFailed);
   EXPECT_EQ(child.output, "returned\n");
 }

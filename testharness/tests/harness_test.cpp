@@ -1,10 +1,10 @@
 // ReadPixel, which every game test reads the screen with, at each depth and from rows that
 // start at odd addresses (a surface over memory of the caller's, as SDL allows).
+#include "harness.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "harness.h"
 
 TEST(ReadPixel, ReadsEveryDepthFromUnalignedRows) {
   struct Case {
@@ -27,8 +27,8 @@ TEST(ReadPixel, ReadsEveryDepthFromUnalignedRows) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(memory.data() + 1, width, height, c.depth,
                                                     pitch, c.rmask, c.gmask, c.bmask, 0);
     ASSERT_NE(surface, nullptr) << SDL_GetError();
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, background.r, background.g,
-                                              background.b));
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGB(surface->format, background.r, background.g, background.b));
     SDL_Rect one = {3, 1, 1, 1};
     SDL_FillRect(surface, &one, SDL_MapRGB(surface->format, marked.r, marked.g, marked.b));
     for (int y = 0; y < height; ++y) {
