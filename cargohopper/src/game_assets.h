@@ -1,0 +1,40 @@
+// The pictures and fonts of the whole run, loaded once at start-up, and the colour key that
+// every transparent picture uses.
+#pragma once
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
+
+#include "sfont.h"
+
+// RGB of the transparent pixels of every keyed picture.
+constexpr Uint8 KeyRed = 100, KeyGreen = 200, KeyBlue = 200;
+
+extern BitmapFont* smallFont;
+extern BitmapFont* bigFont;
+extern SDL_Surface* splashOneImage;
+extern SDL_Surface* splashTwoImage;
+extern SDL_Surface* menuBackground;
+extern SDL_Surface* truckRightImage;      // facing right, gear in
+extern SDL_Surface* truckRightGearImage;  // facing right, gear out
+extern SDL_Surface* truckLeftImage;       // facing left, gear in
+extern SDL_Surface* truckLeftGearImage;   // facing left, gear out
+extern SDL_Surface* stargateImage;
+extern SDL_Surface* winnerImage;
+extern SDL_Surface* cargoImage;
+extern SDL_Surface* lifeSymbolImage;
+extern SDL_Surface* flameLeftImage;   // fireleft.png
+extern SDL_Surface* flameRightImage;  // fireright.png
+extern SDL_Surface* flameUpImage;     // fireup.png
+extern SDL_Surface* flameDownImage;   // firedown.png
+
+// Loads a picture and converts it to the screen's format (the original is freed); keyed
+// pictures get the KeyColour as colour key. Null when the file is missing or unreadable.
+SDL_Surface* LoadConverted(const char* path, bool keyed);
+
+// Loads the run's assets, prints the progress lines and pushes the first four screens.
+void LoadGameAssets(SDL_Surface* screen);
+
+// True when every start-up-checked file can be read as what it is; otherwise prints one line
+// on standard error naming the first file that cannot and returns false.
+bool AssetsComplete();
