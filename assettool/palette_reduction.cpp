@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -89,7 +90,8 @@ IndexedImage ReduceToPalette(const RgbImage& image, int maxColours) {
     }
     indexOf[Key(c)] = static_cast<uint8_t>(best);
   }
-  for (size_t i = 0; i < image.pixels.size(); ++i)
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
     reduced.pixels[i] = indexOf[Key(image.pixels[i])];
+  }
   return reduced;
 }
