@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "image_files.h"
+#include "palette_reduction.h"
 #include "pixel_grid.h"
 #include "sound_files.h"
+#include "src/data_files.h"
 
 namespace {
 
@@ -254,37 +256,39 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string art = argv[1], data = argv[2];
+  // Art source grid, and the data file it becomes.
   std::vector<std::pair<std::string, std::string>> grids = {
-      {"cursor.grid", "cursor.png"},
-      {"help.grid", "help.png"},
-      {"end.grid", "end.png"},
-      {"vs.grid", "vs.png"},
-      {"scoreback.grid", "scoreback.png"},
-      {"selection.grid", "selection.png"},
+      {"cursor.grid", CursorFile},
+      {"help.grid", HelpFile},
+      {"end.grid", EndFile},
+      {"vs.grid", VersusFile},
+      {"scoreback.grid", ScoreBackFile},
+      {"selection.grid", SelectionFile},
   };
-  for (int i = 1; i <= 3; ++i) {
-    grids.push_back(
-        {"player." + std::to_string(i) + ".grid", "player." + std::to_string(i) + ".png"});
+  for (int i = 1; i <= PlayerImageCount; ++i) {
+    grids.push_back({"player." + std::to_string(i) + ".grid", playerFile(i)});
   }
-  for (int i = 0; i <= 9; ++i) {
-    grids.push_back({"digit." + std::to_string(i) + ".grid", std::to_string(i) + ".png"});
+  for (int i = 0; i < DigitImageCount; ++i) {
+    grids.push_back({"digit." + std::to_string(i) + ".grid", digitFile(i)});
   }
-  for (int i = 1; i <= 12; ++i) {
-    grids.push_back(
-        {"coffin." + std::to_string(i) + ".grid", "coffin." + std::to_string(i) + ".png"});
+  for (int i = 1; i <= TombImageCount; ++i) {
+    grids.push_back({"coffin." + std::to_string(i) + ".grid", tombFile(i)});
   }
   std::string error;
   bool ok = true;
   for (const auto& [grid, file] : grids)
     ok = ok && writeGridPicture(art, grid, data + "/" + file, &error);
+  // The two large pictures are drawn in true colour and stored with a palette: SDL blits
+  // a palette picture to the screen through a lookup table, and 256 well-chosen colours
+  // bring every pixel within one step of what was drawn.
   IndexedImage lettering;
   ok = ok && LoadPixelGrid(art + "/title-lettering.grid", &lettering, &error) &&
-       WriteRgbPng(drawTitle(lettering), data + "/title.png", &error) &&
-       WriteRgbPng(drawBackground(), data + "/fondo.png", &error) &&
-       WriteWav(creak(), data + "/open.wav", &error) &&
-       WriteWav(rustle(), data + "/search.wav", &error) &&
-       WriteWav(gasp(), data + "/ohh.wav", &error) &&
-       WriteWav(applause(), data + "/clap.wav", &error);
+       WritePalettePng(ReduceToPalette(drawTitle(lettering)), data + "/" + TitleFile, &error) &&
+       WritePalettePng(ReduceToPalette(drawBackground()), data + "/" + BackgroundFile, &error) &&
+       WriteWav(creak(), data + "/" + OpenSoundFile, &error) &&
+       WriteWav(rustle(), data + "/" + SearchSoundFile, &error) &&
+       WriteWav(gasp(), data + "/" + OhhSoundFile, &error) &&
+       WriteWav(applause(), data + "/" + ClapSoundFile, &error);
   if (!ok) {
     fprintf(stderr, "%s\n", error.c_str());
     return 1;

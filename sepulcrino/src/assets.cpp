@@ -38,37 +38,37 @@ struct ImageEntry {
 
 std::vector<ImageEntry> imageTable() {
   std::vector<ImageEntry> table = {
-      {&backgroundImage, "data/fondo.png", -1},
-      {&titleImage, "data/title.png", -1},
-      {&endImage, "data/end.png", 0},
-      {&versusImage, "data/vs.png", 0},
-      {&scoreBackImage, "data/scoreback.png", 0},
-      {&selectionImage, "data/selection.png", 0},
+      {&backgroundImage, dataPath(BackgroundFile), -1},
+      {&titleImage, dataPath(TitleFile), -1},
+      {&endImage, dataPath(EndFile), 0},
+      {&versusImage, dataPath(VersusFile), 0},
+      {&scoreBackImage, dataPath(ScoreBackFile), 0},
+      {&selectionImage, dataPath(SelectionFile), 0},
   };
   for (int i = 0; i < PlayerImageCount; ++i) {
-    table.push_back({&playerImages[i], "data/player." + std::to_string(i + 1) + ".png", 0});
+    table.push_back({&playerImages[i], dataPath(playerFile(i + 1)), 0});
   }
   for (int i = 0; i < DigitImageCount; ++i) {
-    table.push_back({&digitImages[i], "data/" + std::to_string(i) + ".png", 0});
+    table.push_back({&digitImages[i], dataPath(digitFile(i)), 0});
   }
   for (int i = 0; i < TombImageCount; ++i) {
-    table.push_back({&tombImages[i], "data/coffin." + std::to_string(i + 1) + ".png", 0});
+    table.push_back({&tombImages[i], dataPath(tombFile(i + 1)), 0});
   }
-  table.push_back({&cursorImage, "data/cursor.png", 1});
-  table.push_back({&helpImage, "data/help.png", 1});
+  table.push_back({&cursorImage, dataPath(CursorFile), 1});
+  table.push_back({&helpImage, dataPath(HelpFile), 1});
   return table;
 }
 
 struct SoundEntry {
   Mix_Chunk** handle;
-  const char* path;
+  std::string path;
 };
 
 const SoundEntry soundTable[SoundCount] = {
-    {&openSound, "data/open.wav"},
-    {&clapSound, "data/clap.wav"},
-    {&ohhSound, "data/ohh.wav"},
-    {&searchSound, "data/search.wav"},
+    {&openSound, dataPath(OpenSoundFile)},
+    {&clapSound, dataPath(ClapSoundFile)},
+    {&ohhSound, dataPath(OhhSoundFile)},
+    {&searchSound, dataPath(SearchSoundFile)},
 };
 
 Mix_Chunk* loadChunk(const char* path) {
@@ -105,7 +105,7 @@ void loadImages() {
 }
 
 void loadSounds() {
-  for (const SoundEntry& entry : soundTable) *entry.handle = loadChunk(entry.path);
+  for (const SoundEntry& entry : soundTable) *entry.handle = loadChunk(entry.path.c_str());
 }
 
 void freeImages() {
@@ -132,7 +132,7 @@ bool assetsComplete() {
   }
   const bool audioOpen = audioIsOpen();
   for (const SoundEntry& entry : soundTable) {
-    if (audioOpen ? !*entry.handle : !wavFileReadable(entry.path)) {
+    if (audioOpen ? !*entry.handle : !wavFileReadable(entry.path.c_str())) {
       reportMissing(entry.path);
       return false;
     }

@@ -6,12 +6,13 @@
 #include <SDL/SDL_mixer.h>
 #include <SDL/SDL_ttf.h>
 
-constexpr int PlayerImageCount = 3;
-constexpr int DigitImageCount = 10;
-constexpr int TombImageCount = 12;
+#include <string>
+
+#include "data_files.h"
+
 constexpr int ImageCount = 6 + PlayerImageCount + DigitImageCount + TombImageCount + 2;
 constexpr int SoundCount = 4;
-constexpr const char* FontPath = "data/arial.ttf";
+inline const std::string FontPath = dataPath(FontFile);
 constexpr int FontPointSize = 12;
 
 extern SDL_Surface* screen;

@@ -39,7 +39,7 @@ StartResult startSepulcrino() {
   SDL_ShowCursor(SDL_DISABLE);
   OpenPad();
   TTF_Init();
-  font = TTF_OpenFont(FontPath, FontPointSize);
+  font = TTF_OpenFont(FontPath.c_str(), FontPointSize);
   OpenAudio();  // without a sound device the game plays silently
   srand(randomSeed());
   loadImages();

@@ -1,5 +1,6 @@
-// The generated data folder: every picture has the size its place on the screen needs and
-// loads with the raw colour key the game sets; the sounds have the mixer's format.
+// The generated data folder: every picture is a palette picture (cheap to blit), has the
+// size its place on the screen needs and loads with the raw colour key the game sets; the
+// sounds have the mixer's format.
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data_files.h"
 #include "harness.h"
 
 namespace {
@@ -19,14 +21,13 @@ struct PictureCase {
 
 std::vector<PictureCase> pictures() {
   std::vector<PictureCase> cases = {
-      {"fondo.png", -1, 320, 240}, {"title.png", -1, 0, 0},      {"end.png", 0, 0, 0},
-      {"vs.png", 0, 20, 20},       {"scoreback.png", 0, 20, 20}, {"selection.png", 0, 20, 20},
-      {"cursor.png", 1, 20, 20},   {"help.png", 1, 20, 20},
+      {BackgroundFile, -1, 320, 240}, {TitleFile, -1, 0, 0},      {EndFile, 0, 0, 0},
+      {VersusFile, 0, 20, 20},        {ScoreBackFile, 0, 20, 20}, {SelectionFile, 0, 20, 20},
+      {CursorFile, 1, 20, 20},        {HelpFile, 1, 20, 20},
   };
-  for (int i = 1; i <= 3; ++i) cases.push_back({"player." + std::to_string(i) + ".png", 0, 20, 20});
-  for (int i = 0; i <= 9; ++i) cases.push_back({std::to_string(i) + ".png", 0, 20, 20});
-  for (int i = 1; i <= 12; ++i)
-    cases.push_back({"coffin." + std::to_string(i) + ".png", 0, 20, 20});
+  for (int i = 1; i <= PlayerImageCount; ++i) cases.push_back({playerFile(i), 0, 20, 20});
+  for (int i = 0; i < DigitImageCount; ++i) cases.push_back({digitFile(i), 0, 20, 20});
+  for (int i = 1; i <= TombImageCount; ++i) cases.push_back({tombFile(i), 0, 20, 20});
   return cases;
 }
 
@@ -42,26 +43,26 @@ int pixelsWithIndex(SDL_Surface* image, int index) {
 
 }  // namespace
 
-TEST(SepulcrinoData, EveryPictureHasItsSizeAndKeyedOnesArePlainPaletteImages) {
+TEST(SepulcrinoData, EveryPictureIsAPlainPaletteImageOfItsSize) {
   ASSERT_NE(StartSdlWithScreen(32), nullptr);
   for (const PictureCase& c : pictures()) {
     SCOPED_TRACE(c.file);
-    SDL_Surface* image = IMG_Load(("data/" + c.file).c_str());
+    SDL_Surface* image = IMG_Load(dataPath(c.file).c_str());
     ASSERT_NE(image, nullptr) << IMG_GetError();
     EXPECT_EQ(image->w, c.width ? c.width : image->w);
     EXPECT_EQ(image->h, c.height ? c.height : image->h);
+    // 8-bit, no alpha channel and no tRNS chunk (which would set a key of its own): it blits
+    // through a lookup table, per-surface alpha fades it and a raw key is a palette index.
+    EXPECT_EQ(image->format->BitsPerPixel, 8);
+    EXPECT_EQ(image->format->Amask, 0u);
+    EXPECT_FALSE(image->flags & SDL_SRCCOLORKEY);
     if (c.key >= 0) {
-      // 8-bit, no alpha channel and no tRNS chunk (which would set a key of its own), so
-      // per-surface alpha fades it and the raw key value is the palette index.
-      EXPECT_EQ(image->format->BitsPerPixel, 8);
-      EXPECT_EQ(image->format->Amask, 0u);
-      EXPECT_FALSE(image->flags & SDL_SRCCOLORKEY);
       EXPECT_GT(pixelsWithIndex(image, c.key), 0);
     }
     SDL_FreeSurface(image);
   }
   // The title picture sits at (42, 0) above the menu, whose first line is at y 150.
-  SDL_Surface* title = IMG_Load("data/title.png");
+  SDL_Surface* title = IMG_Load(dataPath(TitleFile).c_str());
   ASSERT_NE(title, nullptr);
   EXPECT_LE(42 + title->w, 320);
   EXPECT_LE(title->h, 150);
@@ -72,7 +73,7 @@ TEST(SepulcrinoData, EveryPictureHasItsSizeAndKeyedOnesArePlainPaletteImages) {
 TEST(SepulcrinoData, CursorIsTwentyPixelsSquareWithIndexOneTransparent) {
   SDL_Surface* screen = StartSdlWithScreen(32);
   ASSERT_NE(screen, nullptr);
-  SDL_Surface* cursor = IMG_Load("data/cursor.png");
+  SDL_Surface* cursor = IMG_Load(dataPath(CursorFile).c_str());
   ASSERT_NE(cursor, nullptr) << IMG_GetError();
   EXPECT_EQ(cursor->w, 20);
   EXPECT_EQ(cursor->h, 20);
@@ -92,11 +93,11 @@ TEST(SepulcrinoData, CursorIsTwentyPixelsSquareWithIndexOneTransparent) {
 
 TEST(SepulcrinoData, SoundsAreShortStereoSixteenBitWavsAtTheMixerRate) {
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0);
-  for (const char* file : {"data/open.wav", "data/search.wav", "data/ohh.wav", "data/clap.wav"}) {
+  for (const char* file : {OpenSoundFile, SearchSoundFile, OhhSoundFile, ClapSoundFile}) {
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    ASSERT_NE(SDL_LoadWAV(file, &spec, &samples, &bytes), nullptr) << file;
+    ASSERT_NE(SDL_LoadWAV(dataPath(file).c_str(), &spec, &samples, &bytes), nullptr) << file;
     EXPECT_EQ(spec.freq, 22050) << file;
     EXPECT_EQ(spec.format, AUDIO_S16LSB) << file;
     EXPECT_EQ(spec.channels, 2) << file;
@@ -110,7 +111,7 @@ TEST(SepulcrinoData, SoundsAreShortStereoSixteenBitWavsAtTheMixerRate) {
 
 TEST(SepulcrinoData, FontOpensAtTwelvePoints) {
   ASSERT_EQ(TTF_Init(), 0);
-  TTF_Font* font = TTF_OpenFont("data/arial.ttf", 12);
+  TTF_Font* font = TTF_OpenFont(dataPath(FontFile).c_str(), 12);
   ASSERT_NE(font, nullptr) << TTF_GetError();
   TTF_CloseFont(font);
   TTF_Quit();
