@@ -25,7 +25,7 @@ namespace {
 constexpr int NameLetterX = 130;  // first letter; the others follow 10 pixels apart
 constexpr int NameLetterSpacing = 10;
 constexpr int NameLineY = 150;
-constexpr int BlinkPeriod = 30;     // frames
+constexpr int BlinkPeriod = 30;  // frames
 constexpr int BlinkHiddenAbove = 25;
 
 constexpr int TableHeadingY = 20;
