@@ -114,24 +114,6 @@ bool WriteScoreFile(const ScoreRecord* table) {
   return true;
 }
 
-// The new result goes before the first record with less money; when the records present run
-// out before it is in, it follows them. Entries still empty get the filler.
-void MergeResult(const ScoreRecord* records, int count, const ScoreRecord& result,
-                 ScoreRecord* merged) {
-  int filled = 0;
-  bool resultIn = false;
-  for (int i = 0; i < count && filled < ScoreCount; ++i) {
-    if (!resultIn && records[i].money < result.money) {
-      merged[filled++] = result;
-      resultIn = true;
-      if (filled == ScoreCount) break;  // the record read with it falls out
-    }
-    merged[filled++] = records[i];
-  }
-  if (!resultIn && filled < ScoreCount) merged[filled++] = result;
-  while (filled < ScoreCount) merged[filled++] = FillerRecord;
-}
-
 }  // namespace
 
 int DecodeScoreFile(const unsigned char* bytes, size_t size, ScoreRecord* table) {
@@ -147,6 +129,22 @@ void EncodeScoreFile(const ScoreRecord* table, unsigned char bytes[ScoreFileByte
   for (int i = 0; i < ScoreCount; ++i) EncodeRecord(table[i], bytes + ScoreRecordBytes * i);
 }
 
+void MergeScore(const ScoreRecord* records, int count, const ScoreRecord& result,
+                ScoreRecord merged[ScoreCount]) {
+  int filled = 0;
+  bool resultIn = false;
+  for (int i = 0; i < count && filled < ScoreCount; ++i) {
+    if (!resultIn && records[i].money < result.money) {
+      merged[filled++] = result;
+      resultIn = true;
+      if (filled == ScoreCount) break;  // the record read with it falls out
+    }
+    merged[filled++] = records[i];
+  }
+  if (!resultIn && filled < ScoreCount) merged[filled++] = result;
+  while (filled < ScoreCount) merged[filled++] = FillerRecord;
+}
+
 void ReadScores() {
   ScoreRecord records[ScoreCount];
   int count = 0;
@@ -160,7 +158,7 @@ void AddScore(const char* name, int level, float money) {
   bool stored = false;
   // A file that exists but cannot be read is left as it is, and so is scoreTable.
   if (ReadScoreFile(records, &count) != FileRead::Failed) {
-    MergeResult(records, count, MakeRecord(name, level, money), scoreTable);
+    MergeScore(records, count, MakeRecord(name, level, money), scoreTable);
     stored = WriteScoreFile(scoreTable);
   }
   if (!stored) fputs("File not open", stdout);

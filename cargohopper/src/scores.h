@@ -24,6 +24,11 @@ int DecodeScoreFile(const unsigned char* bytes, size_t size, ScoreRecord* table)
 // The file's bytes of a whole table.
 void EncodeScoreFile(const ScoreRecord* table, unsigned char bytes[ScoreFileBytes]);
 
+// The table after a new result: it goes before the first of the `count` records with less
+// money, or after them when none has less; entries still empty get ("AAA", 0, 0.0).
+void MergeScore(const ScoreRecord* records, int count, const ScoreRecord& result,
+                ScoreRecord merged[ScoreCount]);
+
 // Reads the file's records over the first entries of scoreTable; keeps scoreTable as it is
 // when the file cannot be read, and keeps the entries past a short file's last whole record.
 void ReadScores();
