@@ -23,13 +23,12 @@ Mix_Chunk* rocketSound = nullptr;
 
 namespace {
 
-bool soundsLoaded = false;  // once per run: a failed load stays silent, it is not retried
-
+// The sounds are loaded once per run, not per game; one that could not be loaded is null and
+// stays silent.
 void LoadSoundsOnce() {
-  if (soundsLoaded) return;
-  soundsLoaded = true;
-  explodeSound = Mix_LoadWAV_RW(SDL_RWFromFile(AssetFile::ExplodeSound, "rb"), 1);
-  rocketSound = Mix_LoadWAV_RW(SDL_RWFromFile(AssetFile::RocketSound, "rb"), 1);
+  if (!explodeSound)
+    explodeSound = Mix_LoadWAV_RW(SDL_RWFromFile(AssetFile::ExplodeSound, "rb"), 1);
+  if (!rocketSound) rocketSound = Mix_LoadWAV_RW(SDL_RWFromFile(AssetFile::RocketSound, "rb"), 1);
 }
 
 // Starts a chunk on any free channel; -1 when it did not start (a null chunk never does).
