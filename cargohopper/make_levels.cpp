@@ -79,12 +79,6 @@ float Inside(const Tunnel& t, int x, int y) {
 
 using Mask = std::vector<uint8_t>;  // 1 = rock, TerrainWidth x TerrainHeight
 
-void FillRock(Mask& rock, int x, int y, int w, int h, uint8_t value) {
-  for (int row = std::max(0, y); row < std::min(TerrainHeight, y + h); ++row)
-    for (int col = std::max(0, x); col < std::min(TerrainWidth, x + w); ++col)
-      rock[row * TerrainWidth + col] = value;
-}
-
 Mask CarveTerrain(const LevelDesign& d) {
   Mask rock(TerrainWidth * TerrainHeight, 1);
   for (int y = 0; y < TerrainHeight; ++y) {
@@ -94,22 +88,23 @@ Mask CarveTerrain(const LevelDesign& d) {
       for (const Tunnel& t : d.tunnels) open = std::max(open, Inside(t, x, y));
       float boulder = -1e9f;
       for (const Cavern& b : d.boulders) boulder = std::max(boulder, Inside(b, x, y));
-      const float wander = d.edgeRoughness * Fractal(x, y, 48, d.seed);
+      const float wander =
+          d.edgeRoughness * (Fractal(x, y, 36, d.seed) + 0.25f * Noise(x, y, 6, d.seed + 1));
       const bool free = open + wander > 0 && boulder + wander / 2 <= 0;
       rock[y * TerrainWidth + x] = free ? 0 : 1;
     }
   }
-  // A flat pad for each platform: open air above it, rock under it down to the cave floor.
+  // A flat pad for each platform: a rounded dome of air above its top, a rounded mound of
+  // rock under it, both cut exactly at the top so the platform sits level.
   for (const PlatformSpot& p : d.platforms) {
-    FillRock(rock, p.x - 8, p.y - 44, p.width + 16, 44, 0);
-    FillRock(rock, p.x - 4, p.y, p.width + 8, 12, 1);
-    for (int col = p.x - 4; col < p.x + p.width + 4; ++col) {
-      for (int row = p.y + 12; row < std::min(TerrainHeight, p.y + 120); ++row) {
-        uint8_t& r = rock[row * TerrainWidth + col];
-        if (r) break;
-        r = 1;
+    const Cavern air{p.x + p.width / 2, p.y, p.width / 2 + 18, 50};
+    const Cavern mound{p.x + p.width / 2, p.y, p.width / 2 + 10, 28};
+    for (int y = std::max(0, p.y - 50); y < std::min(TerrainHeight, p.y + 28); ++y)
+      for (int x = std::max(0, air.x - air.radiusX);
+           x < std::min(TerrainWidth, air.x + air.radiusX); ++x) {
+        if (y < p.y && Inside(air, x, y) > 0) rock[y * TerrainWidth + x] = 0;
+        if (y >= p.y && Inside(mound, x, y) > 0) rock[y * TerrainWidth + x] = 1;
       }
-    }
   }
   // A rock frame round the edges: the truck may not leave the area anyway.
   for (int y = 0; y < TerrainHeight; ++y)
@@ -178,9 +173,12 @@ IndexedImage PaintTerrain(const LevelDesign& d, const Mask& rock) {
         continue;
       }
       const float strata = std::sin((y + 18 * Noise(x, y, 90, d.seed + 5)) * 0.11f);
-      const float grain = 0.08f * (Hash(x, y, d.seed + 7) - 0.5f);
-      const float rim = depth[i] <= 2 ? 0.25f : 0;
-      float light = 0.62f - 0.012f * depth[i] + 0.1f * strata + grain + rim;
+      const float blotches = Fractal(x, y, 40, d.seed + 3);
+      const float grain = Noise(x, y, 5, d.seed + 7) + 0.5f * (Hash(x, y, d.seed + 8) - 0.5f);
+      const bool crack = std::fabs(Noise(x, y, 26, d.seed + 9)) < 0.04f;
+      const float rim = depth[i] <= 2 ? 0.22f : 0;
+      float light = 0.56f - 0.01f * depth[i] + 0.06f * strata + 0.16f * blotches + 0.08f * grain +
+                    rim - (crack ? 0.22f : 0);
       light = std::min(1.0f, std::max(0.0f, light));
       image.at(x, y) = FirstRock + static_cast<uint8_t>(std::lround(light * (RockShades - 1)));
     }
@@ -219,8 +217,8 @@ IndexedImage PaintBackground(const LevelDesign& d) {
     image.palette.push_back(Mix(d.theme.skyTop, d.theme.skyBottom, float(i) / (SkyShades - 1)));
   for (int i = 0; i < 3; ++i)
     image.palette.push_back(Mix(d.theme.skyBottom, {230, 230, 255}, 0.4f + 0.3f * i));
+  image.palette.push_back(Mix(d.theme.hills, d.theme.skyBottom, 0.45f));  // hazy far hills
   image.palette.push_back(d.theme.hills);
-  image.palette.push_back(Mix(d.theme.hills, d.theme.skyBottom, 0.35f));
   const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int y = 0; y < BackgroundHeight; ++y) {
     for (int x = 0; x < BackgroundWidth; ++x) {
@@ -235,8 +233,8 @@ IndexedImage PaintBackground(const LevelDesign& d) {
   for (int x = 0; x < BackgroundWidth; ++x) {
     const int far = static_cast<int>(200 + 50 * Fractal(x, 0, 120, d.seed + 41));
     const int near = static_cast<int>(280 + 40 * Fractal(x, 0, 70, d.seed + 43));
-    for (int y = far; y < BackgroundHeight; ++y) image.at(x, y) = NearHills;
-    for (int y = near; y < BackgroundHeight; ++y) image.at(x, y) = FarHills;
+    for (int y = far; y < BackgroundHeight; ++y) image.at(x, y) = FarHills;
+    for (int y = near; y < BackgroundHeight; ++y) image.at(x, y) = NearHills;
   }
   return image;
 }
