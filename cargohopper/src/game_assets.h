@@ -5,10 +5,8 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 
+#include "key_colour.h"
 #include "sfont.h"
-
-// RGB of the transparent pixels of every keyed picture.
-constexpr Uint8 KeyRed = 100, KeyGreen = 200, KeyBlue = 200;
 
 extern BitmapFont* smallFont;
 extern BitmapFont* bigFont;

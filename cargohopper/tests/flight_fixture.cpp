@@ -78,9 +78,11 @@ void FlightTest::SetUp() {
   fonts.push_back(smallFont);
 
   // The level: free space, two platforms 72 wide with solid tiles under their tops, a floor.
+  // The level's pictures are freed through their globals: a level load may replace them.
   backgroundImage = Surface(480, 360, Rgb(20, 20, 60));
   terrainImage = Surface(640, 480, FreeSpacePixel);
   mapImage = Surface(32, 24, Rgb(0, 0, 0));
+  owned.resize(owned.size() - 3);
   for (int x : {PlatformOneX, PlatformTwoX}) {
     SDL_Rect tile = {static_cast<Sint16>(x), PlatformTop, PlatformSpan, 8};
     SDL_FillRect(terrainImage, &tile, rockPixel);
@@ -135,7 +137,10 @@ void FlightTest::TearDown() {
   stargateImage = cargoImage = lifeSymbolImage = nullptr;
   flameLeftImage = flameRightImage = flameUpImage = flameDownImage = nullptr;
   for (SDL_Surface*& arrow : arrowImages) arrow = nullptr;
-  backgroundImage = terrainImage = mapImage = nullptr;
+  for (SDL_Surface** level : {&backgroundImage, &terrainImage, &mapImage, &platformImage}) {
+    SDL_FreeSurface(*level);
+    *level = nullptr;
+  }
   startX = startY = platformCount = routeCount = 0;
   memset(platformX, 0, sizeof platformX);
   memset(platformY, 0, sizeof platformY);

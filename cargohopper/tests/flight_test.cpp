@@ -567,8 +567,15 @@ TEST_F(FlightTest, PauseThatAbandonsTheGameSilencesTheRocketButKeepsItsChannel) 
   currentPad[UP] = 1;
   Frames(1);
   ASSERT_EQ(thrustChannel, 3);
+  currentPad[START] = 1;
+  Frames(1);
+  ASSERT_EQ(Top(), PauseScreen);
   mixerCalls.clear();
-  HaltRocketKeepChannel();
+  Frames(3);  // the rocket goes on while paused
+  EXPECT_TRUE(mixerCalls.empty());
+  currentPad[X] = 1;  // quit the game from the pause
+  Frames(1);
+  EXPECT_EQ(Top(), nullptr);
   EXPECT_EQ(mixerCalls, std::vector<std::string>{"halt 3"});
   EXPECT_EQ(thrustChannel, 3);
   // The next game's first frame without thrust prints the end of the thrust.

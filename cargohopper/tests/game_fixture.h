@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,4 +58,19 @@ class CargohopperGame : public ::testing::Test {
   static int StackDepth();
 
   std::string startupOutput;
+};
+
+// The same game started in a copy of data/ (see DataFolderCopy), for tests that break or
+// write its files.
+class CargohopperGameInDataCopy : public CargohopperGame {
+ protected:
+  void SetUp() override {
+    dataCopy = std::make_unique<DataFolderCopy>();
+    CargohopperGame::SetUp();
+  }
+  void TearDown() override {
+    CargohopperGame::TearDown();
+    dataCopy.reset();
+  }
+  std::unique_ptr<DataFolderCopy> dataCopy;
 };
