@@ -68,7 +68,7 @@ bool PlayLevel() {
   truck->x = truck->y = 25.5f;
   truck->vx = truck->vy = 0;
   Frame();
-  return true;
+  return topScreen && topScreen->handler != FlightScreen;  // passed the gate
 }
 
 bool NewGame() {
@@ -99,7 +99,7 @@ int main() {
   long afterTwo = 0;
   for (int level = 1; level <= LevelsPlayed; ++level) {
     if (!PlayLevel()) {
-      fprintf(stderr, "level %d (number %d) did not start its flight\n", level, currentLevel);
+      fprintf(stderr, "level %d (number %d) did not start its flight or did not pass its stargate\n", level, currentLevel);
       return 1;
     }
     if (topScreen->handler == WinnerScreen && !NewGame()) return 1;
