@@ -47,7 +47,7 @@ void PushQuitEvent() {
   SDL_PushEvent(&event);
 }
 
-Rgb ReadPixel(SDL_Surface* surface, int x, int y) {
+Rgb ReadRgb(SDL_Surface* surface, int x, int y) {
   Rgb colour;
   if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return colour;
   SDL_LockSurface(surface);
@@ -78,7 +78,7 @@ std::string SaveScreenshot(SDL_Surface* surface, const std::string& fileName) {
   if (!surface) return "";
   RgbImage image(surface->w, surface->h);
   for (int y = 0; y < surface->h; ++y) {
-    for (int x = 0; x < surface->w; ++x) image.at(x, y) = ReadPixel(surface, x, y);
+    for (int x = 0; x < surface->w; ++x) image.at(x, y) = ReadRgb(surface, x, y);
   }
   const std::string path = fileName.find('/') == std::string::npos
                                ? std::string(SCREENSHOT_DIR) + "/" + fileName

@@ -27,7 +27,7 @@ void PushKeyEvent(SDLKey sym, bool pressed);
 void PushQuitEvent();
 
 // The colour of one pixel of any surface (any depth, palette or true colour).
-Rgb ReadPixel(SDL_Surface* surface, int x, int y);
+Rgb ReadRgb(SDL_Surface* surface, int x, int y);
 
 // Writes the surface as an RGB PNG; a bare file name goes into the build's screenshots
 // folder. Returns the path written, or an empty string on failure.

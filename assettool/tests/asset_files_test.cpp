@@ -50,7 +50,7 @@ TEST_F(AssetFiles, PalettePngLoadsAsEightBitsWithTheRawIndices) {
   EXPECT_EQ(loaded->format->Amask, 0u);
   EXPECT_EQ(loaded->flags & SDL_SRCCOLORKEY, 0u) << "no tRNS chunk, so no key of its own";
   for (int i = 0; i < 6; ++i) EXPECT_EQ(RawPixel(loaded, i % 3, i / 3), image.pixels[i]);
-  const Rgb third = ReadPixel(loaded, 2, 0);
+  const Rgb third = ReadRgb(loaded, 2, 0);
   EXPECT_EQ(third, (Rgb{10, 20, 30}));
   SDL_FreeSurface(loaded);
 }
@@ -93,7 +93,7 @@ TEST_F(AssetFiles, TrueColourFilesKeepTheirColoursAndSizes) {
     EXPECT_EQ(loaded->h, 3);
     EXPECT_EQ(loaded->format->BitsPerPixel, c.bitsPerPixel);
     for (int y = 0; y < 3; ++y) {
-      for (int x = 0; x < 5; ++x) EXPECT_EQ(ReadPixel(loaded, x, y), image.at(x, y));
+      for (int x = 0; x < 5; ++x) EXPECT_EQ(ReadRgb(loaded, x, y), image.at(x, y));
     }
     SDL_FreeSurface(loaded);
   }

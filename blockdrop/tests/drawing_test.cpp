@@ -12,10 +12,10 @@ const Rgb Black = {0, 0, 0}, Grey = {112, 112, 112}, DarkGrey = {70, 70, 70};
 const Rgb KeyGreen = {0, 255, 0};
 
 // The face colour of a kind's tile, as the decoded tile picture holds it.
-Rgb Face(int kind) { return ReadPixel(image, 15 * kind - 15 + 5, 5); }
-Rgb Bevel(int kind) { return ReadPixel(image, 15 * kind - 15 + 13, 13); }
+Rgb Face(int kind) { return ReadRgb(image, 15 * kind - 15 + 5, 5); }
+Rgb Bevel(int kind) { return ReadRgb(image, 15 * kind - 15 + 13, 13); }
 
-Rgb At(int x, int y) { return ReadPixel(screen, x, y); }
+Rgb At(int x, int y) { return ReadRgb(screen, x, y); }
 
 }  // namespace
 
@@ -47,14 +47,14 @@ TEST_F(GameTest, TilesHaveAFaceABevelBelowAndRightAndGreenElsewhere) {
     const int left = 15 * kind - 15;
     const Rgb face = Face(kind);
     EXPECT_NE(face, KeyGreen);
-    EXPECT_EQ(ReadPixel(image, left + 11, 11), face);
+    EXPECT_EQ(ReadRgb(image, left + 11, 11), face);
     for (auto [x, y] : {std::pair{12, 6}, {14, 12}, {6, 12}, {12, 14}}) {
-      const Rgb bevel = ReadPixel(image, left + x, y);
+      const Rgb bevel = ReadRgb(image, left + x, y);
       EXPECT_LT(bevel.r + bevel.g + bevel.b, face.r + face.g + face.b) << x << "," << y;
       EXPECT_NE(bevel, KeyGreen);
     }
-    EXPECT_EQ(ReadPixel(image, left + 14, 0), KeyGreen);
-    EXPECT_EQ(ReadPixel(image, left + 0, 14), KeyGreen);
+    EXPECT_EQ(ReadRgb(image, left + 14, 0), KeyGreen);
+    EXPECT_EQ(ReadRgb(image, left + 0, 14), KeyGreen);
     for (int other = 1; other < kind; ++other) EXPECT_NE(Face(other), face);
   }
 }
@@ -88,8 +88,8 @@ TEST_F(GameTest, CellsAreDrawnAtTheirPlacesAndLaterTilesCoverEarlierBevels) {
   EXPECT_EQ(At(x0 + 1, y0 + 1), On565(Face(6)));
   EXPECT_EQ(At(x0 + 11, y0 + 11), On565(Face(6)));
   EXPECT_EQ(At(x0 + 6, y0 + 13), On565(Face(6))) << "the bevel under row 3 is covered";
-  EXPECT_EQ(At(x0 + 13, y0 + 6), On565(ReadPixel(image, 75 + 13, 6)));
-  EXPECT_EQ(At(x0 + 6, y0 + 12 + 13), On565(ReadPixel(image, 75 + 6, 13)));
+  EXPECT_EQ(At(x0 + 13, y0 + 6), On565(ReadRgb(image, 75 + 13, 6)));
+  EXPECT_EQ(At(x0 + 6, y0 + 12 + 13), On565(ReadRgb(image, 75 + 6, 13)));
   // Well 1, column 7, row 9.
   const int x1 = 187 + 12 * 7, y1 = 38 + 12 * 9;
   EXPECT_EQ(At(x1 + 5, y1 + 5), On565(Face(4)));
@@ -118,7 +118,7 @@ TEST_F(GameTest, FrameBarsArePaintedOverTheBevelsOfTheOuterCells) {
     EXPECT_EQ(At(x, 45), On565(Aqua));
     EXPECT_EQ(At(x, 225), On565(Aqua));
   }
-  EXPECT_EQ(At(300, 51), On565(ReadPixel(image, 60 + 5, 13))) << "inside the well the bevel shows";
+  EXPECT_EQ(At(300, 51), On565(ReadRgb(image, 60 + 5, 13))) << "inside the well the bevel shows";
 }
 
 TEST_F(GameTest, NextPiecesShowRotationZeroWithPlayerOnesICutAtTheEdge) {
@@ -130,7 +130,7 @@ TEST_F(GameTest, NextPiecesShowRotationZeroWithPlayerOnesICutAtTheEdge) {
   EXPECT_EQ(At(95 + 5, 5 + 12 + 5), On565(Face(7)));
   EXPECT_EQ(At(95 + 12 + 5, 5 + 12 + 5), On565(Blue)) << "L rotation 0 has no cell there";
   for (int x : {275 + 5, 287 + 5, 299 + 5, 311 + 5, 319}) EXPECT_EQ(At(x, 10), On565(Face(1))) << x;
-  EXPECT_EQ(At(319, 5 + 13), On565(ReadPixel(image, 8, 13)));
+  EXPECT_EQ(At(319, 5 + 13), On565(ReadRgb(image, 8, 13)));
 }
 
 TEST_F(GameTest, TheBadgeOfStartIsPaintedOverByTheFirstTick) {
@@ -153,9 +153,9 @@ TEST_F(GameTest, PutDigitDrawsTheLowestDigitsRightAlignedWithLeadingZeros) {
   auto glyphMatches = [](int d, int x, int y) {
     for (int gy = 0; gy < 13; ++gy) {
       for (int gx = 0; gx < 10; ++gx) {
-        const Rgb glyph = ReadPixel(digit, 10 * d + gx, gy);
+        const Rgb glyph = ReadRgb(digit, 10 * d + gx, gy);
         if (glyph == KeyGreen) continue;
-        if (ReadPixel(screen, x + gx, y + gy) != On565(glyph)) return false;
+        if (ReadRgb(screen, x + gx, y + gy) != On565(glyph)) return false;
       }
     }
     return true;

@@ -6,13 +6,31 @@
 
 constexpr Uint32 FreeSpacePixel = 0x6659;  // the KeyColour in the 16-bit display format
 
-extern Mix_Chunk* explodeSound;
+// Flight constants, in screen pixels per frame unless stated.
+constexpr double ThrustStep = 0.03;      // one thruster's speed change
+constexpr float EmptyGravity = 0.004f;   // while the cargo is not aboard
+constexpr float LoadedGravity = 0.01f;   // while the cargo is aboard
+constexpr double FeeDecay = 0.0035;      // dollars per frame
+constexpr float CargoFee = 10.0f;        // dollars, every new cargo
+constexpr double LandingMaxFall = 0.8;   // vy must stay below this to land
+constexpr float LandingMaxDrift = 0.5f;  // vx must stay below this to land (one-sided)
+constexpr int TruckFootLine = 24;        // terrain pixels below the truck's top
+constexpr int LandingBandDepth = 3;      // terrain pixels
+constexpr float TruckMaxX = 296, TruckMaxY = 216;
+constexpr int StargateX = 30, StargateY = 30;  // terrain pixels
+constexpr int StargateWindowFrom = 16, StargateWindowTo = 32;
+
+extern Mix_Chunk* explodeSound;  // null when it could not be loaded: stays silent
 extern Mix_Chunk* rocketSound;
 
-// Raw pixel at (x, y); 0 outside the surface.
+// Raw pixel at (x, y); 0 outside the surface or for an unknown depth.
 Uint32 ReadPixel(SDL_Surface* s, int x, int y);
 // 1 when the truck has left the area or touches solid terrain.
 int TerrainHit();
+
+// The pause screen abandons the game: silence the rocket but keep thrustChannel, so the next
+// flight frame without thrust still halts it and prints "Thrust End".
+void HaltRocketKeepChannel();
 
 int LevelStartScreen(SDL_Surface* screen);
 int FlightScreen(SDL_Surface* screen);

@@ -4,13 +4,25 @@
 
 #include <SDL/SDL.h>
 
+#include "frame_pacer.h"
+
 constexpr int FramePeriodMs = 40;
-constexpr int PadStateSize = 20;
+constexpr int PadStateSize = 20;  // pad codes 0..18; higher joystick buttons are ignored
 
 extern Uint8 padState[PadStateSize];  // 1 while the button (or its key) is held
 extern Uint8* currentPad;             // published to the screens every frame
 extern Uint8 quitFlag;                // set by SDL_QUIT
 extern SDL_Surface* gameScreen;       // the video surface the handlers draw into
+extern FramePacer framePacer;         // its nextFrameTicks: when the coming frame is due
 
+// One volume step of the mixer's own volume (read with MixerVolume(-1, -1)), kept in 0..128.
+void StepVolumeUp();
+void StepVolumeDown();
+
+// Clears padState and starts the schedule: the first frame is due one period from now.
+void BeginFrameLoop();
+// One frame: events, volume, L+R, the paced wait, the top screen and the flip. False when the
+// loop ends: the stack is empty (then nothing was drawn) or quitFlag is set.
+bool RunOneFrame();
 // Runs frames until the stack is empty or quitFlag is set.
 void RunFrameLoop();

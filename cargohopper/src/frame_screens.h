@@ -21,3 +21,7 @@ int CountdownScreen(SDL_Surface* screen);
 int PauseScreen(SDL_Surface* screen);
 int OutroSetupScreen(SDL_Surface* screen);
 int OutroScreen(SDL_Surface* screen);
+
+// Puts the screen state back to its values at program start and frees the closing picture
+// and the credits canvas (for tests that run the screens again).
+void ResetFrameScreens();

@@ -5,10 +5,8 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 
+#include "key_colour.h"
 #include "sfont.h"
-
-// RGB of the transparent pixels of every keyed picture.
-constexpr Uint8 KeyRed = 100, KeyGreen = 200, KeyBlue = 200;
 
 extern BitmapFont* smallFont;
 extern BitmapFont* bigFont;
@@ -28,12 +26,23 @@ extern SDL_Surface* flameRightImage;  // fireright.png
 extern SDL_Surface* flameUpImage;     // fireup.png
 extern SDL_Surface* flameDownImage;   // firedown.png
 
+// Set once a needed file was missing or unreadable: the program then ends with status 1.
+extern bool assetMissing;
+
 // Loads a picture and converts it to the screen's format (the original is freed); keyed
 // pictures get the KeyColour as colour key. Null when the file is missing or unreadable.
 SDL_Surface* LoadConverted(const char* path, bool keyed);
+// Makes the KeyColour the picture's colour key; nothing for a null picture.
+void KeyPicture(SDL_Surface* picture);
+// The one line on standard error for a file the game cannot use; sets assetMissing.
+void ReportBadAsset(const char* path);
 
 // Loads the run's assets, prints the progress lines and pushes the first four screens.
 void LoadGameAssets(SDL_Surface* screen);
+
+// Frees what LoadGameAssets loaded (the program itself leaves them to the end of the
+// process) and forgets the object list, so a test can load them again.
+void FreeGameAssets();
 
 // True when every start-up-checked file can be read as what it is; otherwise prints one line
 // on standard error naming the first file that cannot and returns false.

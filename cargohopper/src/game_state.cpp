@@ -17,3 +17,13 @@ int landingArmed = 0;
 int thrustChannel = -1;
 MovingObject* truck = nullptr;
 MovingObject* cargoMarker = nullptr;
+
+void ResetGameState() {
+  currentLevel = 0;
+  money = 0.0f;
+  lives = 4;
+  fee = 10.0f;
+  target = pickupPlatform = dropPlatform = routeIndex = 0;
+  landedOn = gearDown = exploding = thrusting = landingArmed = 0;
+  thrustChannel = -1;
+}

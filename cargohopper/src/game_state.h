@@ -20,3 +20,7 @@ extern int landingArmed;   // 1 while the next landing is still to be evaluated
 extern int thrustChannel;  // mixer channel of the rocket loop; -1 when none plays
 extern MovingObject* truck;
 extern MovingObject* cargoMarker;
+
+// Puts the numbers and flags above back to their program-start values; the truck and the
+// cargo marker, which live for the whole run, are kept.
+void ResetGameState();

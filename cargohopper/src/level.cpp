@@ -1,5 +1,19 @@
-// Level loading (filled in by the level work).
+// Level loading: the data file's reader, the level's pictures and the platforms drawn into
+// the terrain.
 #include "level.h"
+
+#include <SDL/SDL_image.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "asset_files.h"
+#include "game_assets.h"
+#include "game_state.h"
 
 int startX = 0, startY = 0;
 int platformCount = 0;
@@ -14,5 +28,221 @@ SDL_Surface* terrainImage = nullptr;
 SDL_Surface* mapImage = nullptr;
 SDL_Surface* platformImage = nullptr;
 
-bool ReadLevelData(const char*, size_t, char*, size_t) { return false; }
-bool LoadLevel(int) { return false; }
+namespace {
+
+// The level globals as one value, so a file is read into a copy and kept only when sound.
+struct LevelRecord {
+  int startX, startY, platformCount;
+  int platformX[MaxPlatforms], platformY[MaxPlatforms], platformWidth[MaxPlatforms];
+  int routeCount;
+  int routeFrom[MaxPlatforms], routeTo[MaxPlatforms];
+};
+
+LevelRecord CurrentRecord() {
+  LevelRecord r;
+  r.startX = startX;
+  r.startY = startY;
+  r.platformCount = platformCount;
+  memcpy(r.platformX, platformX, sizeof platformX);
+  memcpy(r.platformY, platformY, sizeof platformY);
+  memcpy(r.platformWidth, platformWidth, sizeof platformWidth);
+  r.routeCount = routeCount;
+  memcpy(r.routeFrom, routeFrom, sizeof routeFrom);
+  memcpy(r.routeTo, routeTo, sizeof routeTo);
+  return r;
+}
+
+void StoreRecord(const LevelRecord& r) {
+  startX = r.startX;
+  startY = r.startY;
+  platformCount = r.platformCount;
+  memcpy(platformX, r.platformX, sizeof platformX);
+  memcpy(platformY, r.platformY, sizeof platformY);
+  memcpy(platformWidth, r.platformWidth, sizeof platformWidth);
+  routeCount = r.routeCount;
+  memcpy(routeFrom, r.routeFrom, sizeof routeFrom);
+  memcpy(routeTo, r.routeTo, sizeof routeTo);
+}
+
+// The file as a line reader with a 79-byte buffer: each read takes at most 78 bytes, up to
+// and including a newline, so a longer line comes in pieces.
+constexpr int LineBufferSize = 79;
+
+struct LineReader {
+  const char* bytes;
+  size_t size;
+  size_t at;
+
+  // False at the end of the data (nothing left to read): the value keeps what it held.
+  bool ReadValue(int* value) {
+    if (at >= size) return false;
+    char line[LineBufferSize];
+    size_t n = 0;
+    while (n < LineBufferSize - 1 && at < size) {
+      const char c = bytes[at++];
+      line[n++] = c;
+      if (c == '\n') break;
+    }
+    line[n] = '\0';
+    // Base 0: 0x.. is hexadecimal, a leading 0 octal; a line without a number gives 0. A
+    // value beyond int saturates, as strtol does where long is 32 bits (the handheld).
+    const long v = strtol(line, nullptr, 0);
+    *value = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+    return true;
+  }
+};
+
+bool InPlatformRange(int number, int count) { return number >= 1 && number <= count; }
+
+// Why route entry `index` (from 0) can never be played, or null when it can.
+bool CheckRouteEntry(const LevelRecord& r, int index, char* problem, size_t problemSize) {
+  const int from = r.routeFrom[index], to = r.routeTo[index];
+  if (from == 0) return true;  // the stargate; its drop is never used
+  if (!InPlatformRange(from, r.platformCount)) {
+    snprintf(problem, problemSize, "route entry %i picks up at platform %i, outside 1..%i",
+             index + 1, from, r.platformCount);
+    return false;
+  }
+  if (!InPlatformRange(to, r.platformCount)) {
+    snprintf(problem, problemSize, "route entry %i delivers to platform %i, outside 1..%i",
+             index + 1, to, r.platformCount);
+    return false;
+  }
+  if (to == from) {
+    snprintf(problem, problemSize, "route entry %i delivers to platform %i, where it picks up",
+             index + 1, to);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadLevelData(const char* bytes, size_t size, char* problem, size_t problemSize) {
+  LevelRecord r = CurrentRecord();
+  LineReader in{bytes, size, 0};
+  in.ReadValue(&r.startX);
+  in.ReadValue(&r.startY);
+  if (!in.ReadValue(&r.platformCount)) r.platformCount = 0;
+  printf("TX:%i TY: %i PC:%i\n", r.startX, r.startY, r.platformCount);
+  // Each count is checked before its loop: a count out of range would write past the arrays.
+  if (r.platformCount < 0 || r.platformCount > MaxPlatforms) {
+    snprintf(problem, problemSize, "platform count %i is outside 0..%i", r.platformCount,
+             MaxPlatforms);
+    return false;
+  }
+  for (int k = 0; k < r.platformCount; ++k) {
+    in.ReadValue(&r.platformX[k]);
+    in.ReadValue(&r.platformY[k]);
+    in.ReadValue(&r.platformWidth[k]);
+    printf("Platform read\n");
+  }
+  in.ReadValue(&r.routeCount);
+  printf("CC:%i\n", r.routeCount);
+  if (r.routeCount < 0 || r.routeCount > MaxRouteCount) {
+    snprintf(problem, problemSize, "route count %i is outside 0..%i", r.routeCount, MaxRouteCount);
+    return false;
+  }
+  memset(r.routeFrom, 0, sizeof r.routeFrom);
+  memset(r.routeTo, 0, sizeof r.routeTo);
+  for (int k = 0; k < r.routeCount; ++k) {
+    in.ReadValue(&r.routeFrom[k]);
+    in.ReadValue(&r.routeTo[k]);
+    if (!CheckRouteEntry(r, k, problem, problemSize)) return false;
+    printf("Path read\n");
+  }
+  StoreRecord(r);
+  return true;
+}
+
+void DrawPlatforms(SDL_Surface* terrain, SDL_Surface* tile, const BitmapFont* font) {
+  for (int k = 0; k < platformCount; ++k) {
+    for (int j = 0; j < platformWidth[k] / PlatformTileWidth; ++j) {
+      SDL_Rect at;
+      at.x = static_cast<Sint16>(platformX[k] + PlatformTileWidth * j);
+      at.y = static_cast<Sint16>(platformY[k]);
+      SDL_BlitSurface(tile, nullptr, terrain, &at);
+    }
+    if (font) {
+      char number[16];
+      snprintf(number, sizeof number, "%i", k + 1);
+      PutText(terrain, font, platformX[k], platformY[k] + 6, number);
+    }
+  }
+}
+
+namespace {
+
+// The whole file, or false when it cannot be opened or read.
+bool ReadWholeFile(const char* path, std::string* contents) {
+  FILE* file = fopen(path, "r");
+  if (!file) return false;
+  char chunk[4096];
+  size_t n;
+  while ((n = fread(chunk, 1, sizeof chunk, file)) > 0) contents->append(chunk, n);
+  const bool failed = ferror(file) != 0;
+  fclose(file);
+  return !failed;
+}
+
+void FreePicture(SDL_Surface** picture) {
+  SDL_FreeSurface(*picture);
+  *picture = nullptr;
+}
+
+struct LevelPaths {
+  char background[64], map[64], terrain[64], data[64];
+};
+
+LevelPaths PathsOfLevel(int n) {
+  char folder[32];
+  snprintf(folder, sizeof folder, AssetFile::LevelFolderFormat, n);
+  LevelPaths p;
+  snprintf(p.background, sizeof p.background, "%s%s", folder, AssetFile::LevelBackground);
+  snprintf(p.map, sizeof p.map, "%s%s", folder, AssetFile::LevelMap);
+  snprintf(p.terrain, sizeof p.terrain, "%s%s", folder, AssetFile::LevelTerrain);
+  snprintf(p.data, sizeof p.data, "%s%s", folder, AssetFile::LevelData);
+  return p;
+}
+
+bool ReportMissingPicture(const char* path) {
+  fprintf(stderr, "%s: cannot load the picture: %s\n", path, IMG_GetError());
+  return false;
+}
+
+}  // namespace
+
+bool LoadLevel(int n) {
+  currentLevel = n;
+  const LevelPaths paths = PathsOfLevel(n);
+  printf("%s\n%s\n%s\n", paths.background, paths.terrain, paths.data);
+
+  // The previous level's tile and pictures go when the next level loads.
+  FreePicture(&platformImage);
+  platformImage = LoadConverted(AssetFile::PlatformTile, true);
+  if (!platformImage) return ReportMissingPicture(AssetFile::PlatformTile);
+
+  std::string data;
+  if (!ReadWholeFile(paths.data, &data)) {
+    fprintf(stderr, "%s: cannot read the level data: %s\n", paths.data, strerror(errno));
+    return false;
+  }
+  char problem[128];
+  if (!ReadLevelData(data.data(), data.size(), problem, sizeof problem)) {
+    fprintf(stderr, "%s: %s\n", paths.data, problem);
+    return false;
+  }
+
+  FreePicture(&backgroundImage);
+  FreePicture(&terrainImage);
+  FreePicture(&mapImage);
+  backgroundImage = LoadConverted(paths.background, false);
+  if (!backgroundImage) return ReportMissingPicture(paths.background);
+  terrainImage = LoadConverted(paths.terrain, true);
+  if (!terrainImage) return ReportMissingPicture(paths.terrain);
+  mapImage = LoadConverted(paths.map, true);
+  if (!mapImage) return ReportMissingPicture(paths.map);
+
+  DrawPlatforms(terrainImage, platformImage, smallFont);
+  return true;
+}

@@ -6,8 +6,22 @@
 
 #include <cstddef>
 
+#include "sfont.h"
+
 constexpr int MaxPlatforms = 50;
 constexpr int PlatformTileWidth = 24;
+// Route entries a level may list: one array slot stays cleared after the last, so the route
+// always ends in stargate mode.
+constexpr int MaxRouteCount = MaxPlatforms - 1;
+
+// Picture sizes the flight needs for every allowed truck position (x 0..296, y 0..216): the
+// crash test reads terrain column 616, the view shows terrain up to row 455 and background up
+// to 467 x 347. The mini-map fills the screen's corner from (284, 210).
+constexpr int MinTerrainWidth = 617, MinTerrainHeight = 456;
+constexpr int MinBackgroundWidth = 468, MinBackgroundHeight = 348;
+constexpr int MaxMapWidth = 36, MaxMapHeight = 30;
+// One mini-map pixel covers this many terrain pixels each way (a tenth of the screen position).
+constexpr int MapScale = 20;
 
 extern int startX, startY;  // screen coordinates
 extern int platformCount;
@@ -24,8 +38,12 @@ extern SDL_Surface* mapImage;
 extern SDL_Surface* platformImage;
 
 // Reads a level's data.txt from memory into the globals above, printing the progress lines.
-// False, with `problem` set to what is wrong, when a count or platform number is out of range.
+// False, with `problem` set to what is wrong, when a count or platform number is out of range;
+// the globals are then left as they were.
 bool ReadLevelData(const char* bytes, size_t size, char* problem, size_t problemSize);
+
+// Draws every platform's tiles and its number into the terrain, as the level shows them.
+void DrawPlatforms(SDL_Surface* terrain, SDL_Surface* tile, const BitmapFont* font);
 
 // Loads level n. False, after one line on standard error, when it cannot be played.
 bool LoadLevel(int n);

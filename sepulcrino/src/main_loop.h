@@ -1,5 +1,5 @@
 // One frame of the game: take the pad's events, update and draw the current state, and
-// present the screen. Pacing between frames lives in frame_pacing.h.
+// present the screen. Pacing between frames is handheld's frame pacer, run by startup.
 #pragma once
 
 #include "tomb_field.h"

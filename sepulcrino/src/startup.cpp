@@ -8,7 +8,6 @@
 #include <ctime>
 
 #include "assets.h"
-#include "frame_pacing.h"
 #include "handheld.h"
 #include "main_loop.h"
 
@@ -17,15 +16,16 @@ namespace {
 unsigned secondsNow() { return static_cast<unsigned>(time(nullptr)); }
 
 void runMainLoop() {
-  Uint32 nextFrameTicks = frameClock.ticks() + FrameMilliseconds;
+  FramePacer pacer = StartFramePacer(FramePeriodMs, frameClock);
   while (!loop.quitRequested) {
     runFrame();
-    if (!loop.quitRequested) waitForNextFrame(&nextFrameTicks);
+    if (!loop.quitRequested) WaitForNextFrame(&pacer, frameClock);
   }
 }
 
 }  // namespace
 
+PacerClock frameClock = {SDL_GetTicks, SDL_Delay};
 unsigned (*randomSeed)() = secondsNow;
 void (*returnToSystemMenu)() = ReturnToSystemMenu;
 

@@ -1,6 +1,15 @@
 // Start-up, the paced main loop and leaving through the system menu, with the seams that
-// tests replace: the random seed and the exec of the system menu.
+// tests replace: the random seed, the frame clock and the exec of the system menu.
 #pragma once
+
+#include <SDL/SDL.h>
+
+#include "frame_pacer.h"
+
+constexpr Uint32 FramePeriodMs = 40;  // 25 frames a second
+
+// Where the main loop's pacing reads the time and sleeps (default: SDL_GetTicks, SDL_Delay).
+extern PacerClock frameClock;
 
 // Seeds the random generator once at start-up (default: the time in seconds).
 extern unsigned (*randomSeed)();

@@ -119,8 +119,8 @@ TEST_F(SepulcrinoGame, ReachingTheTargetShowsTheResultThenRestoresOpaqueImagesOn
       if (frame != 2) {  // frame 2 blends at alpha 255, which may round a colour
         EXPECT_EQ(showsImage(loserIcon, 20, loserY), frame == 1) << frame;
       }
-      EXPECT_EQ(ReadPixel(screen, 30, loserY + 10) == (Rgb{0, 0, 0}), frame >= 53) << frame;
-      EXPECT_EQ(ReadPixel(screen, 50, loserY + 10) == (Rgb{0, 0, 0}), frame >= 53) << frame;
+      EXPECT_EQ(ReadRgb(screen, 30, loserY + 10) == (Rgb{0, 0, 0}), frame >= 53) << frame;
+      EXPECT_EQ(ReadRgb(screen, 50, loserY + 10) == (Rgb{0, 0, 0}), frame >= 53) << frame;
       if (frame == 27) SaveScreenshot(screen, "sepulcrino-result-fading.png");
       ASSERT_EQ(gameState, frame < 201 ? GameState::Result : GameState::Title) << frame;
     }
@@ -143,7 +143,7 @@ TEST_F(SepulcrinoGame, HelpShowsNineLinesOfText) {
   auto inkIn = [](int top, int bottom) {  // bright pixels of the blended white text
     int ink = 0;
     for (int y = top; y < bottom; ++y) {
-      for (int x = 0; x < ScreenWidth; ++x) ink += ReadPixel(screen, x, y).g > 128;
+      for (int x = 0; x < ScreenWidth; ++x) ink += ReadRgb(screen, x, y).g > 128;
     }
     return ink;
   };

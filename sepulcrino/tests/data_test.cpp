@@ -84,8 +84,8 @@ TEST(SepulcrinoData, CursorIsTwentyPixelsSquareWithIndexOneTransparent) {
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 90, 90, 90));
   SDL_Rect at = {100, 20, 0, 0};
   SDL_BlitSurface(cursor, nullptr, screen, &at);
-  EXPECT_EQ(ReadPixel(screen, 110, 30), (Rgb{90, 90, 90}));
-  EXPECT_EQ(ReadPixel(screen, 101, 21), (Rgb{0xff, 0xd8, 0x4a}));
+  EXPECT_EQ(ReadRgb(screen, 110, 30), (Rgb{90, 90, 90}));
+  EXPECT_EQ(ReadRgb(screen, 101, 21), (Rgb{0xff, 0xd8, 0x4a}));
   SaveScreenshot(screen, "sepulcrino-cursor.png");
   SDL_FreeSurface(cursor);
   StopSdl();

@@ -14,7 +14,7 @@ unsigned fixedSeed() { return 1234; }
 bool sameBlock(SDL_Surface* expected, int x, int y) {
   for (int row = 0; row < TombPitch; ++row) {
     for (int col = 0; col < TombPitch; ++col) {
-      if (!(ReadPixel(screen, x + col, y + row) == ReadPixel(expected, x + col, y + row))) {
+      if (!(ReadRgb(screen, x + col, y + row) == ReadRgb(expected, x + col, y + row))) {
         return false;
       }
     }
@@ -90,7 +90,7 @@ bool showsImage(SDL_Surface* image, int x, int y) {
     for (int col = 0; col < image->w; ++col) {
       const Uint8 index = static_cast<const Uint8*>(image->pixels)[row * image->pitch + col];
       if (keyed && index == image->format->colorkey) continue;
-      if (!(ReadPixel(image, col, row) == ReadPixel(screen, x + col, y + row))) return false;
+      if (!(ReadRgb(image, col, row) == ReadRgb(screen, x + col, y + row))) return false;
     }
   }
   return true;

@@ -146,9 +146,9 @@ TEST_F(SepulcrinoGame, AFindScoresInTheFrameOfTheOpeningForThePlayerOnTurn) {
 TEST_F(SepulcrinoGame, TheBackingMarksTheScoreOfThePlayerOnTurn) {
   startGame(2);
   // A pixel of the backing's frame that no digit covers.
-  const Rgb frameColour = ReadPixel(scoreBackImage, 10, 1);
-  EXPECT_EQ(ReadPixel(screen, 50, 81), frameColour);
-  EXPECT_FALSE(ReadPixel(screen, 50, 141) == frameColour);
+  const Rgb frameColour = ReadRgb(scoreBackImage, 10, 1);
+  EXPECT_EQ(ReadRgb(screen, 50, 81), frameColour);
+  EXPECT_FALSE(ReadRgb(screen, 50, 141) == frameColour);
   EXPECT_TRUE(showsImage(playerImages[1], 20, 140));
   EXPECT_TRUE(showsImage(cursorImage, 200, 120));
   field.hidden = 99;
@@ -156,8 +156,8 @@ TEST_F(SepulcrinoGame, TheBackingMarksTheScoreOfThePlayerOnTurn) {
   field.tombs[55] = TombState::Empty;
   frames(15);
   ASSERT_EQ(turn, 2);
-  EXPECT_EQ(ReadPixel(screen, 50, 141), frameColour);
-  EXPECT_FALSE(ReadPixel(screen, 50, 81) == frameColour);
+  EXPECT_EQ(ReadRgb(screen, 50, 141), frameColour);
+  EXPECT_FALSE(ReadRgb(screen, 50, 81) == frameColour);
 
   // Against the computer its icon shows, and no cursor during its turn.
   newGame();

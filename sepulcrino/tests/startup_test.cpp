@@ -1,5 +1,5 @@
 // Start-up and leaving: the asset check, running without a sound device, a failed screen,
-// a whole run from start to START, and the frame pacing.
+// a whole run from start to START, paced by the shared pacer.
 #include "startup.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "assets.h"
-#include "frame_pacing.h"
 #include "game_state.h"
 #include "handheld.h"
 #include "harness.h"
@@ -145,28 +144,6 @@ TEST(SepulcrinoStartup, AWholeRunIsPacedAndEndsInTheSystemMenuAfterStart) {
   EXPECT_EQ(sleeps, (std::vector<Uint32>{40, 25, 25}));
   EXPECT_EQ(titleImage, nullptr);
   EXPECT_EQ(clapSound, nullptr);
+  frameClock = {SDL_GetTicks, SDL_Delay};
   SDL_Quit();
-}
-
-TEST(SepulcrinoStartup, PacingKeepsAFixedScheduleAndCatchesUpAfterALateFrame) {
-  const struct {
-    Uint32 frameEndsAt;
-    Uint32 sleep;
-  } frames[] = {
-      {10, 30},   // early: sleeps to the deadline at 40
-      {150, 0},   // late by 70: no sleep, the next deadline is still 120
-      {155, 0},   // still behind (120)
-      {158, 2},   // back on schedule: deadline 160
-      {200, 0},   // exactly on time
-      {205, 35},  // deadline 240
-  };
-  frameClock = {fakeTicks, [](Uint32 ms) { sleeps.push_back(ms); }};
-  Uint32 next = FrameMilliseconds;
-  for (const auto& f : frames) {
-    fakeNow = f.frameEndsAt;
-    sleeps.clear();
-    waitForNextFrame(&next);
-    EXPECT_EQ(sleeps, std::vector<Uint32>{f.sleep}) << "frame ending at " << f.frameEndsAt;
-  }
-  EXPECT_EQ(next, 7 * FrameMilliseconds);
 }

@@ -1,4 +1,4 @@
-// ReadPixel, which every game test reads the screen with, at each depth and from rows that
+// ReadRgb, which every game test reads the screen with, at each depth and from rows that
 // start at odd addresses (a surface over memory of the caller's, as SDL allows).
 #include "harness.h"
 
@@ -6,7 +6,7 @@
 
 #include <vector>
 
-TEST(ReadPixel, ReadsEveryDepthFromUnalignedRows) {
+TEST(ReadRgb, ReadsEveryDepthFromUnalignedRows) {
   struct Case {
     int depth;
     Uint32 rmask, gmask, bmask;
@@ -33,7 +33,7 @@ TEST(ReadPixel, ReadsEveryDepthFromUnalignedRows) {
     SDL_FillRect(surface, &one, SDL_MapRGB(surface->format, marked.r, marked.g, marked.b));
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        EXPECT_EQ(ReadPixel(surface, x, y), (x == 3 && y == 1 ? marked : background))
+        EXPECT_EQ(ReadRgb(surface, x, y), (x == 3 && y == 1 ? marked : background))
             << "at " << x << "," << y;
       }
     }

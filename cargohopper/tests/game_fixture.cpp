@@ -1,0 +1,150 @@
+// The started-game fixture, its fakes and the reset of the game-wide state.
+#include "game_fixture.h"
+
+#include <SDL/SDL_mixer.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "explosion.h"
+#include "flight.h"
+#include "frame_screens.h"
+#include "game_assets.h"
+#include "game_state.h"
+#include "level.h"
+#include "seams.h"
+#include "startup.h"
+
+Uint32 fakeTicks = 0;
+int fakeVolume = 128;
+std::vector<int> volumesSet;
+int flipCount = 0;
+int systemMenuCalls = 0;
+
+namespace {
+
+Uint32 FakeGetTicks() { return fakeTicks; }
+void FakeDelay(Uint32 ms) { fakeTicks += ms; }
+int FakeMixerVolume(int, int volume) {
+  const int previous = fakeVolume;
+  if (volume >= 0) {
+    fakeVolume = volume;
+    volumesSet.push_back(volume);
+  }
+  return previous;
+}
+int CountingFlip(SDL_Surface* screen) {
+  ++flipCount;
+  return SDL_Flip(screen);
+}
+void RecordSystemMenu() { ++systemMenuCalls; }
+
+void FreeSurface(SDL_Surface*& surface) {
+  SDL_FreeSurface(surface);
+  surface = nullptr;
+}
+
+void FreeChunk(Mix_Chunk*& chunk) {
+  if (chunk) Mix_FreeChunk(chunk);
+  chunk = nullptr;
+}
+
+}  // namespace
+
+DataFolderCopy::DataFolderCopy() : home_(std::filesystem::current_path()) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "cargohopper-XXXXXX").string();
+  folder_ = mkdtemp(pattern.data()) ? pattern : std::string();
+  if (folder_.empty()) {
+    ADD_FAILURE() << "no temporary folder";
+    return;
+  }
+  std::filesystem::copy(std::filesystem::path(home_) / "data",
+                        std::filesystem::path(folder_) / "data",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(folder_);
+}
+
+DataFolderCopy::~DataFolderCopy() {
+  std::filesystem::current_path(home_);
+  if (!folder_.empty()) std::filesystem::remove_all(folder_);
+}
+
+void InstallFakeSeams(Uint32 startTicks) {
+  fakeTicks = startTicks;
+  fakeVolume = 128;
+  volumesSet.clear();
+  flipCount = 0;
+  systemMenuCalls = 0;
+  GetTicks = FakeGetTicks;
+  Delay = FakeDelay;
+  MixerVolume = FakeMixerVolume;
+  FlipScreen = CountingFlip;
+  ReturnToMenu = RecordSystemMenu;
+}
+
+void ResetGame() {
+  EmptyScreenStack();
+  ResetFrameScreens();
+  FreeGameAssets();
+  FreeSurface(backgroundImage);
+  FreeSurface(terrainImage);
+  FreeSurface(mapImage);
+  FreeSurface(platformImage);
+  FreeChunk(explodeSound);
+  FreeChunk(rocketSound);
+  for (Uint8& entry : padState) entry = 0;
+  currentPad = padState;
+  quitFlag = 0;
+  gameScreen = nullptr;
+  assetMissing = false;
+  currentLevel = 0;
+  money = 0.0f;
+  lives = 4;
+  fee = 10.0f;
+  target = pickupPlatform = dropPlatform = routeIndex = 0;
+  landedOn = gearDown = exploding = thrusting = landingArmed = 0;
+  thrustChannel = -1;
+  explosionFrame = 0;
+  RestoreSeams();
+}
+
+void CargohopperGame::SetUp() {
+  InstallFakeSeams();
+  testing::internal::CaptureStdout();
+  const int started = StartCargohopper();
+  startupOutput = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(started, 0) << startupOutput;
+  BeginFrameLoop();
+}
+
+void CargohopperGame::TearDown() {
+  ResetGame();
+  Mix_CloseAudio();
+  SDL_Quit();
+}
+
+bool CargohopperGame::Frame() { return RunOneFrame(); }
+
+int CargohopperGame::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!RunOneFrame()) return i;
+  }
+  return count;
+}
+
+void CargohopperGame::PressForOneFrame(int button) {
+  PressPad(button);
+  Frame();
+  ReleasePad(button);
+}
+
+void CargohopperGame::SkipSplashes() {
+  PressForOneFrame(START);
+  PressForOneFrame(START);
+}
+
+int CargohopperGame::StackDepth() {
+  int depth = 0;
+  for (ScreenRecord* r = topScreen; r; r = r->below) ++depth;
+  return depth;
+}

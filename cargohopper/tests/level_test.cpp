@@ -1,0 +1,185 @@
+// Level files: reading data.txt from small fixtures, and loading the shipped levels.
+#include "level.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "level_globals.h"
+
+namespace {
+
+class LevelData : public ::testing::Test {
+ protected:
+  void SetUp() override { saved = SaveLevelGlobals(); }
+  void TearDown() override { RestoreLevelGlobals(saved); }
+
+  // Reads `text`, keeping what it prints and the problem it reports.
+  bool Read(const std::string& text) {
+    problem[0] = '\0';
+    testing::internal::CaptureStdout();
+    const bool accepted = ReadLevelData(text.data(), text.size(), problem, sizeof problem);
+    printed = testing::internal::GetCapturedStdout();
+    return accepted;
+  }
+
+  LevelGlobals saved;
+  char problem[128];
+  std::string printed;
+};
+
+// A level with three platforms and the given route lines.
+std::string ThreePlatforms(const std::string& route) {
+  return "10\n20\n3\n100\n200\n48\n300\n400\n72\n500\n100\n24\n" + route;
+}
+
+TEST_F(LevelData, ReadsEachLineAsStrtolInBaseZero) {
+  struct Case {
+    const char* line;
+    int value;
+  } cases[] = {
+      {"150", 150},
+      {"010", 8},
+      {"0x20", 32},
+      {"0X1f", 31},
+      {"08", 0},
+      {"  -7 apples", -7},
+      {"+12", 12},
+      {"", 0},
+      {"abc", 0},
+      {"42 start x", 42},
+      {"\t 9", 9},
+      {"0", 0},
+      {"99999999999", 2147483647},
+      {"-99999999999", -2147483647 - 1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Read(std::string(c.line) + "\n5\n0\n0\n")) << c.line;
+    EXPECT_EQ(startX, c.value) << "line \"" << c.line << "\"";
+    EXPECT_EQ(startY, 5) << c.line;
+  }
+}
+
+TEST_F(LevelData, LinesOf78CharactersOrMoreAreReadInPieces) {
+  struct Case {
+    std::string text;
+    int startX, startY, platformCount;
+  } cases[] = {
+      // 77 characters and the newline fill the buffer's 78: still one line.
+      {"5" + std::string(76, ' ') + "\n9\n0\n", 5, 9, 0},
+      // 78 characters: the bare newline is the next line, and reads as 0.
+      {"5" + std::string(77, ' ') + "\n9\n0\n", 5, 0, 9},
+      // The remainder of a long line is the next line, number and all.
+      {"5" + std::string(77, ' ') + "7\n9\n0\n", 5, 7, 9},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Read(c.text + "0\n")) << problem;
+    EXPECT_EQ(startX, c.startX);
+    EXPECT_EQ(startY, c.startY);
+    EXPECT_EQ(platformCount, c.platformCount);
+  }
+}
+
+TEST_F(LevelData, PrintsTheProgressLines) {
+  ASSERT_TRUE(Read(ThreePlatforms("2\n1\n2\n3\n1\n")));
+  EXPECT_EQ(printed,
+            "TX:10 TY: 20 PC:3\nPlatform read\nPlatform read\nPlatform read\nCC:2\n"
+            "Path read\nPath read\n");
+  EXPECT_EQ(platformX[1], 300);
+  EXPECT_EQ(platformY[1], 400);
+  EXPECT_EQ(platformWidth[1], 72);
+  EXPECT_EQ(routeFrom[1], 3);
+  EXPECT_EQ(routeTo[1], 1);
+}
+
+TEST_F(LevelData, AShortFileKeepsThePreviousValuesButThePlatformCount) {
+  ASSERT_TRUE(Read(ThreePlatforms("2\n1\n2\n3\n1\n")));
+  // Ends after the first platform's x: everything after keeps the last level's values.
+  ASSERT_TRUE(Read("11\n21\n2\n111\n"));
+  EXPECT_EQ(printed,
+            "TX:11 TY: 21 PC:2\nPlatform read\nPlatform read\nCC:2\nPath read\n"
+            "Path read\n");
+  EXPECT_EQ(platformX[0], 111);
+  EXPECT_EQ(platformY[0], 200);
+  EXPECT_EQ(platformWidth[0], 48);
+  EXPECT_EQ(platformX[1], 300);
+  EXPECT_EQ(routeCount, 2);
+  // The route is cleared before its entries are read, so the unread ones stay 0.
+  EXPECT_EQ(routeFrom[0], 0);
+  EXPECT_EQ(routeTo[1], 0);
+
+  // Ends after the start: the platform count alone becomes 0.
+  ASSERT_TRUE(Read("12\n"));
+  EXPECT_EQ(startX, 12);
+  EXPECT_EQ(startY, 21);
+  EXPECT_EQ(platformCount, 0);
+  EXPECT_EQ(printed, "TX:12 TY: 21 PC:0\nCC:2\nPath read\nPath read\n");
+
+  // An empty file.
+  ASSERT_TRUE(Read(""));
+  EXPECT_EQ(startX, 12);
+  EXPECT_EQ(platformCount, 0);
+}
+
+TEST_F(LevelData, TheRouteIsClearedAfterItsLastEntry) {
+  ASSERT_TRUE(Read(ThreePlatforms("4\n1\n2\n2\n3\n3\n1\n1\n3\n")));
+  ASSERT_TRUE(Read(ThreePlatforms("1\n2\n1\n")));
+  EXPECT_EQ(routeCount, 1);
+  EXPECT_EQ(routeFrom[0], 2);
+  EXPECT_EQ(routeTo[0], 1);
+  for (int k = 1; k < MaxPlatforms; ++k) {
+    EXPECT_EQ(routeFrom[k], 0) << k;
+    EXPECT_EQ(routeTo[k], 0) << k;
+  }
+}
+
+TEST_F(LevelData, StargateEntriesAndTheLimitsAreAccepted) {
+  const char* routes[] = {
+      "0\n",              // no deliveries: straight to the stargate
+      "2\n1\n2\n0\n0\n",  // "0 0" as the last entry
+      "2\n0\n9\n1\n2\n",  // a pick-up of 0 ends the route, whatever its drop says
+      "1\n3\n1\nrest is not read\n",
+  };
+  for (const char* route : routes) EXPECT_TRUE(Read(ThreePlatforms(route))) << route << problem;
+
+  std::string fifty = "1\n1\n50\n";
+  for (int k = 0; k < MaxPlatforms; ++k) fifty += "10\n10\n24\n";
+  fifty += "49\n";
+  for (int k = 0; k < MaxRouteCount; ++k) fifty += k % 2 ? "50\n1\n" : "1\n50\n";
+  ASSERT_TRUE(Read(fifty)) << problem;
+  EXPECT_EQ(platformCount, 50);
+  EXPECT_EQ(routeCount, 49);
+  EXPECT_EQ(routeFrom[49], 0);  // the slot after the last entry stays cleared
+}
+
+TEST_F(LevelData, RejectsWhatCouldNeverBePlayedAndKeepsThePreviousLevel) {
+  ASSERT_TRUE(Read(ThreePlatforms("1\n1\n2\n")));
+  const LevelGlobals before = SaveLevelGlobals();
+  struct Case {
+    std::string text;
+    const char* problem;
+  } cases[] = {
+      {"1\n1\n51\n", "platform count 51 is outside 0..50"},
+      {"1\n1\n-1\n", "platform count -1 is outside 0..50"},
+      // Would wrap to 1 if cut to int; saturates instead.
+      {"1\n1\n4294967297\n", "platform count 2147483647 is outside 0..50"},
+      {ThreePlatforms("50\n"), "route count 50 is outside 0..49"},
+      {ThreePlatforms("-1\n"), "route count -1 is outside 0..49"},
+      {ThreePlatforms("2\n1\n2\n4\n1\n"), "route entry 2 picks up at platform 4, outside 1..3"},
+      {ThreePlatforms("1\n-2\n1\n"), "route entry 1 picks up at platform -2, outside 1..3"},
+      {ThreePlatforms("1\n1\n0\n"), "route entry 1 delivers to platform 0, outside 1..3"},
+      {ThreePlatforms("1\n1\n4\n"), "route entry 1 delivers to platform 4, outside 1..3"},
+      {ThreePlatforms("1\n2\n2\n"), "route entry 1 delivers to platform 2, where it picks up"},
+      // A short file's missing drop is 0 after the clearing.
+      {ThreePlatforms("1\n2\n"), "route entry 1 delivers to platform 0, outside 1..3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(Read(c.text)) << c.problem;
+    EXPECT_STREQ(problem, c.problem);
+    EXPECT_TRUE(SameGlobals(SaveLevelGlobals(), before)) << c.problem;
+  }
+}
+
+}  // namespace
