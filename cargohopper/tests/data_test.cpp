@@ -175,7 +175,7 @@ TEST_F(CargohopperData, SpritesKeepSolidPixelsApartFromTheKey) {
     EXPECT_GT(solid, 0);
     if (strcmp(file, AssetFile::PlatformTile) == 0) {
       EXPECT_EQ(transparent, 0) << "a platform is solid to land on";
-    } else if (strcmp(file, AssetFile::Cargo) != 0) {  // a crate may be a full square
+    } else {
       EXPECT_GT(transparent, 0);
     }
     SDL_FreeSurface(converted);
