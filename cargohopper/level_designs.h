@@ -95,8 +95,8 @@ inline LevelDesign LevelThree() {
   return d;
 }
 
-// Level 4: narrow winding passages round the whole terrain; eight small platforms, six
-// deliveries back and forth.
+// Level 4: narrow winding passages round the whole terrain; eight small platforms (three of
+// them a single tile) and six deliveries back and forth.
 inline LevelDesign LevelFour() {
   LevelDesign d;
   d.startX = 30;
@@ -109,8 +109,8 @@ inline LevelDesign LevelFour() {
                {350, 420, 250, 420, 28}, {140, 420, 120, 390, 28}, {230, 200, 300, 250, 28},
                {500, 240, 420, 215, 28}};
   d.boulders = {{310, 300, 22, 22}};
-  d.platforms = {{60, 410, 48},  {290, 118, 48}, {530, 95, 48},  {285, 340, 48},
-                 {540, 300, 48}, {430, 430, 48}, {170, 432, 48}, {360, 245, 48}};
+  d.platforms = {{60, 410, 48},  {300, 118, 24}, {530, 95, 48},  {285, 340, 48},
+                 {550, 300, 24}, {430, 430, 48}, {170, 432, 48}, {372, 245, 24}};
   d.route = {{1, 3}, {4, 7}, {2, 5}, {6, 8}, {8, 1}, {5, 2}};
   d.edgeRoughness = 8;
   d.seed = 4;

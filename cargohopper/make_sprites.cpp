@@ -136,20 +136,23 @@ IndexedImage PlatformTile() {
   return tile;
 }
 
-// Arrow to the upper right, 16x10: a corner head with a shaft down to the lower left.
+// Arrow to the upper right, 16x10: a shaft from the lower left to a head at the top right.
 IndexedImage ArrowRightUp() {
-  std::vector<Rgb> palette = {Key, Rgb{20, 16, 30}, Rgb{255, 236, 80}, Rgb{255, 170, 40}};
-  return ShapeSprite(16, 10, palette, 1, [](double x, double y) -> uint8_t {
-    // The head: the corner triangle at the top right.
-    const bool head = x > 7.5 && y < 8 && (x - 7.5) + (8 - y) > 8.5 && x < 15 && y > 1;
-    // The shaft from the head's middle to the lower left, 2.6 pixels thick.
-    const double ax = 11, ay = 4.5, bx = 2, by = 8.5;
-    const double t = std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) /
-                                    ((bx - ax) * (bx - ax) + (by - ay) * (by - ay)),
-                                0.0, 1.0);
-    const bool shaft = std::hypot(x - (ax + t * (bx - ax)), y - (ay + t * (by - ay))) < 1.3;
-    if (head) return (x - 7.5) + (8 - y) > 11 ? 2 : 3;
-    return shaft ? 3 : KeyIndex;
+  std::vector<Rgb> palette = {Key, Rgb{20, 16, 30}, Rgb{255, 240, 110}, Rgb{255, 176, 40}};
+  const double tipX = 15.2, tipY = 0.6, tailX = 1.2, tailY = 9.2;
+  const double length = std::hypot(tipX - tailX, tipY - tailY);
+  const double ux = (tipX - tailX) / length, uy = (tipY - tailY) / length;  // along
+  const double nx = -uy, ny = ux;                                           // across
+  return ShapeSprite(16, 10, palette, 1, [=](double x, double y) -> uint8_t {
+    const double along = (x - tailX) * ux + (y - tailY) * uy;  // 0 at the tail
+    const double across = (x - tailX) * nx + (y - tailY) * ny;
+    const double headStart = length - 7;
+    if (along > headStart && along < length) {
+      const double halfWidth = 4.2 * (length - along) / 7;
+      if (std::abs(across) < halfWidth) return across > 0 ? 2 : 3;
+    }
+    if (along > 0.5 && along <= headStart && std::abs(across) < 1.3) return across > 0 ? 2 : 3;
+    return KeyIndex;
   });
 }
 

@@ -194,6 +194,31 @@ TEST(CargohopperArt, ContactSheet) {
     SDL_FreeSurface(life);
   }
   place(1, 2, "flight");
+  {
+    // The status band's left and right halves and the flight scene's trucks, four times
+    // the size, to judge single pixels.
+    SDL_Surface* zoom = Canvas(screen, 960, 400);
+    SDL_Surface* part = Canvas(screen, 160, 20);
+    SDL_Rect left = {0, 0, 160, 20}, right = {160, 0, 160, 20}, trucks = {0, 0, 240, 60};
+    SDL_BlitSurface(cell, &left, part, nullptr);
+    BlitScaled(part, zoom, 0, 0, 3);
+    SDL_BlitSurface(cell, &right, part, nullptr);
+    BlitScaled(part, zoom, 480, 0, 3);
+    SDL_FreeSurface(part);
+    part = Canvas(screen, 240, 60);
+    trucks.y = 30;
+    SDL_BlitSurface(cell, &trucks, part, nullptr);
+    BlitScaled(part, zoom, 0, 70, 4);
+    SDL_FreeSurface(part);
+    part = Canvas(screen, 320, 20);
+    Fill(part, 0, 0, 320, 20, 200, 160, 160);
+    PutText(part, small, 1, 0, "!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVW");
+    PutText(part, small, 1, 10, "XYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~ Fee: $10.00 g,j;p");
+    BlitScaled(part, zoom, 0, 320, 3);
+    SDL_FreeSurface(part);
+    SaveScreenshot(zoom, "cargohopper-art-zoom.png");
+    SDL_FreeSurface(zoom);
+  }
 
   // Both fonts with every glyph, and the sprites twice the size.
   Fill(cell, 0, 0, 320, 240, 40, 44, 60);
