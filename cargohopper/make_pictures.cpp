@@ -210,12 +210,35 @@ RgbImage MenuBackground(const GlyphSet& glyphs, const SpriteSet& s) {
   return image;
 }
 
-// Winner: the truck leaving through a big stargate.
+// A four-pointed sparkle.
+void Sparkle(RgbImage* image, int cx, int cy, int size, Rgb colour) {
+  for (int d = -size; d <= size; ++d) {
+    const double fade = 1 - std::abs(d) / (size + 1.0);
+    for (const auto& [x, y] : {std::pair{cx + d, cy}, std::pair{cx, cy + d}}) {
+      if (x >= 0 && y >= 0 && x < image->width && y < image->height) {
+        image->at(x, y) = Mix(image->at(x, y), colour, fade);
+      }
+    }
+  }
+}
+
+// Winner: the truck leaving through a big stargate, with sparkles around.
 RgbImage Winner(const GlyphSet& glyphs, const SpriteSet& s) {
   RgbImage image = Space(4);
+  Planet(&image, 26, 150, 30, Rgb{90, 150, 130}, 5);
+  Planet(&image, 282, 176, 14, Rgb{200, 120, 90}, 6, true);
+  for (int y = 0; y < Height; ++y) {  // a soft glow around the gate
+    for (int x = 0; x < Width; ++x) {
+      const double d = std::hypot(x - 160, y - 124);
+      if (d < 90) image.at(x, y) = Mix(image.at(x, y), Rgb{70, 120, 220}, 0.35 * (1 - d / 90));
+    }
+  }
   PaintSprite(&image, s.stargate, 112, 76, 2);
+  PaintSprite(&image, s.cargo, 176 - 28, 110 - 4, 2);
   PaintSprite(&image, s.truck, 176, 110, 2);
-  PaintSprite(&image, s.flameRight, 176 - 8 + 14 * 2 - 30, 110 + 18, 2);
+  const int sparkles[][3] = {{64, 70, 4},  {256, 62, 5},  {92, 150, 3},  {232, 140, 4},
+                             {200, 84, 3}, {128, 188, 3}, {300, 110, 3}, {24, 120, 4}};
+  for (const auto& p : sparkles) Sparkle(&image, p[0], p[1], p[2], Rgb{255, 240, 180});
   PaintLetteringCentred(&image, MakeLettering(glyphs, "WELL DONE!", 4, 2, 2), 16, Gold);
   PaintLetteringCentred(&image, MakeLettering(glyphs, "Every crate delivered", 2, 1, 1), 196, Ice);
   return image;
@@ -254,24 +277,45 @@ RgbImage NameEntryBackground() {
   return image;
 }
 
-// Score table: fuel tanks of a cargo depot at both sides, a dark panel with row bands.
-RgbImage ScoresBackground(const SpriteSet& s) {
-  RgbImage image = Space(7);
-  RockBand(
-      &image, false, [](int x) { return Ridge(x, 226, 4, 8); }, 12);
-  for (int side = 0; side < 2; ++side) {
-    const int x0 = side ? 292 : 8;
-    for (int y = 60; y < 226; ++y) {
-      for (int x = x0; x < x0 + 22; ++x) {
-        const double across = (x - x0 - 11) / 11.0;
-        image.at(x, y) = Shade(Rgb{170, 176, 190}, 0.5 + 0.6 * std::sqrt(1 - across * across));
-        if ((y - 60) % 40 < 2) image.at(x, y) = Rgb{230, 190, 40};
-      }
+// A fuel tank of a cargo depot: a shaded cylinder with a domed top, hoops and a label.
+void FuelTank(RgbImage* image, const GlyphSet& glyphs, int x0, int top, int bottom) {
+  const Rgb metal{176, 182, 198}, hoop{230, 190, 40};
+  const int w = 24;
+  for (int y = top - 8; y < bottom; ++y) {
+    for (int x = x0; x < x0 + w; ++x) {
+      const double across = (x + 0.5 - x0 - w / 2.0) / (w / 2.0);
+      const double dome = top - 8 * std::sqrt(std::max(0.0, 1 - across * across));
+      if (y < dome) continue;
+      const double light = 0.45 + 0.65 * std::sqrt(1 - across * across) - 0.2 * across;
+      Rgb c = Shade(metal, light * (0.92 + 0.08 * Noise(x, y, 21)));
+      if (y >= top && (y - top) % 36 < 2) c = Shade(hoop, light);
+      if (x == x0 || x == x0 + w - 1 || y < dome + 1) c = Rgb{40, 40, 56};
+      image->at(x, y) = c;
     }
   }
+  const char* label[] = {"F", "U", "E", "L"};
+  for (int i = 0; i < 4; ++i) {
+    PaintLettering(image, MakeLettering(glyphs, label[i], 1, 1, 0), x0 + 9, top + 46 + 12 * i,
+                   LetteringColours{Rgb{200, 40, 30}, Rgb{150, 20, 20}, Rgb{240, 80, 60},
+                                    Rgb{250, 250, 250}, Rgb{}});
+  }
+}
+
+// Score table: fuel tanks of a cargo depot at both sides, a dark panel with a lit heading
+// band at y 20 and a band behind every other row (rows at y 50 + 15 i).
+RgbImage ScoresBackground(const GlyphSet& glyphs, const SpriteSet& s) {
+  RgbImage image = Space(7);
+  FarHills(&image, 200, 10, 4);
+  RockBand(
+      &image, false, [](int x) { return Ridge(x, 226, 4, 8); }, 12);
+  FuelTank(&image, glyphs, 10, 70, 228);
+  FuelTank(&image, glyphs, 286, 90, 228);
   TextPanel(&image, 44, 12, 232, 200);
-  for (int i = 0; i < 10; ++i) {
-    if (i % 2) continue;
+  for (int y = 16; y < 32; ++y) {
+    for (int x = 46; x < 274; ++x) image.at(x, y) = Mix(image.at(x, y), Rgb{200, 150, 60}, 0.22);
+  }
+  for (int x = 46; x < 274; ++x) image.at(x, 32) = PanelEdge;
+  for (int i = 0; i < 10; i += 2) {
     for (int y = 48 + 15 * i; y < 48 + 15 * i + 13; ++y) {
       for (int x = 46; x < 274; ++x) image.at(x, y) = Mix(image.at(x, y), PanelEdge, 0.18);
     }
@@ -291,5 +335,5 @@ bool WritePictures(const GlyphSet& glyphs, const SpriteSet& s, const std::string
          WriteRgbPng(Winner(glyphs, s), path(AssetFile::Winner), error) &&
          WriteRgbPng(Outro(glyphs, s), path(AssetFile::Outro), error) &&
          WriteRgbPng(NameEntryBackground(), path(AssetFile::NameEntryBackground), error) &&
-         WriteRgbPng(ScoresBackground(s), path(AssetFile::ScoresBackground), error);
+         WriteRgbPng(ScoresBackground(glyphs, s), path(AssetFile::ScoresBackground), error);
 }

@@ -35,6 +35,8 @@ constexpr const char* ExplodeSound = "data/explode.wav";
 constexpr const char* RocketSound = "data/rocket.wav";
 // The score table; written by the game, never by the build.
 constexpr const char* Scores = "data/hs.txt";
+// Written whole beside the score table, then renamed over it.
+constexpr const char* ScoresNew = "data/hs.txt.new";
 
 // Level n lives in the folder made from this format, with these four files.
 constexpr const char* LevelFolderFormat = "data/level00%i/";

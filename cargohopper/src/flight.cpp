@@ -23,13 +23,27 @@ Mix_Chunk* rocketSound = nullptr;
 
 namespace {
 
-bool soundsLoaded = false;  // once per run: a failed load stays silent, it is not retried
+// The terrain as drawn: a copy of terrainImage made at each level start, keyed with run-length
+// acceleration so that a frame's blit skips the free space run by run instead of testing each
+// pixel. The crash test reads terrainImage itself, whose pixels stay directly readable.
+SDL_Surface* terrainView = nullptr;
 
+void MakeTerrainView() {
+  SDL_FreeSurface(terrainView);
+  terrainView = nullptr;
+  if (!terrainImage) return;
+  terrainView = SDL_ConvertSurface(terrainImage, terrainImage->format, SDL_SWSURFACE);
+  if (terrainView) {
+    SDL_SetColorKey(terrainView, SDL_SRCCOLORKEY | SDL_RLEACCEL, terrainImage->format->colorkey);
+  }
+}
+
+// The sounds are loaded once per run, not per game; one that could not be loaded is null and
+// stays silent.
 void LoadSoundsOnce() {
-  if (soundsLoaded) return;
-  soundsLoaded = true;
-  explodeSound = Mix_LoadWAV_RW(SDL_RWFromFile(AssetFile::ExplodeSound, "rb"), 1);
-  rocketSound = Mix_LoadWAV_RW(SDL_RWFromFile(AssetFile::RocketSound, "rb"), 1);
+  if (!explodeSound)
+    explodeSound = Mix_LoadWAV_RW(SDL_RWFromFile(AssetFile::ExplodeSound, "rb"), 1);
+  if (!rocketSound) rocketSound = Mix_LoadWAV_RW(SDL_RWFromFile(AssetFile::RocketSound, "rb"), 1);
 }
 
 // Starts a chunk on any free channel; -1 when it did not start (a null chunk never does).
@@ -281,6 +295,7 @@ int LevelStartScreen(SDL_Surface*) {
   fee = CargoFee;
   exploding = landedOn = routeIndex = gearDown = 0;
   LoadArrowImagesOnce();
+  MakeTerrainView();
   truck->x = static_cast<float>(startX);
   truck->y = static_cast<float>(startY);
   truck->vx = truck->vy = 0;
@@ -295,7 +310,7 @@ int FlightScreen(SDL_Surface* screen) {
   const int tx = static_cast<int>(truck->x), ty = static_cast<int>(truck->y);
   if (fee > 0) fee = static_cast<float>(fee - FeeDecay);
   DrawWindow(backgroundImage, screen, tx / 2, ty / 2);
-  DrawWindow(terrainImage, screen, tx, ty);
+  DrawWindow(terrainView ? terrainView : terrainImage, screen, tx, ty);
   if (target == 0 && PassStargate(screen, tx, ty)) return 0;
   if (exploding == 1) {
     Explode(screen);

@@ -181,6 +181,7 @@ int PauseScreen(SDL_Surface* screen) {
     PopScreen();
   }
   if (currentPad[X]) {
+    HaltRocketKeepChannel();  // the game is abandoned: no rocket over the menu
     currentLevel = 1;
     currentPad[X] = 0;
     PopScreen();

@@ -14,8 +14,6 @@ SDL_Surface* arrowImages[5] = {};
 
 namespace {
 
-bool arrowsLoaded = false;
-
 void Fill(SDL_Surface* screen, int x, int y, int w, int h, Uint32 colour) {
   SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
                 static_cast<Uint16>(h)};
@@ -40,12 +38,11 @@ int ArrowSlot() {
 }  // namespace
 
 void LoadArrowImagesOnce() {
-  if (arrowsLoaded) return;
-  arrowsLoaded = true;
-  arrowImages[0] = LoadConverted(AssetFile::ArrowRightUp, true);
-  arrowImages[1] = LoadConverted(AssetFile::ArrowLeftUp, true);
-  arrowImages[4] = LoadConverted(AssetFile::ArrowLeftDown, true);
-  arrowImages[3] = LoadConverted(AssetFile::ArrowRightDown, true);
+  const char* files[5] = {AssetFile::ArrowRightUp, AssetFile::ArrowLeftUp, nullptr,
+                          AssetFile::ArrowRightDown, AssetFile::ArrowLeftDown};
+  for (int slot = 0; slot < 5; ++slot) {
+    if (files[slot] && !arrowImages[slot]) arrowImages[slot] = LoadConverted(files[slot], true);
+  }
 }
 
 void DrawHud(SDL_Surface* screen) {

@@ -9,7 +9,7 @@ extern SDL_Surface* arrowImages[5];
 
 constexpr Uint32 MapDotPixel = 3333;  // raw 16-bit value of the truck's dot on the mini-map
 
-// Loads the four direction arrows on the first call of the run; later calls keep them.
+// Loads the four direction arrows once per run: a slot already filled is kept.
 void LoadArrowImagesOnce();
 
 void DrawHud(SDL_Surface* screen);

@@ -210,6 +210,12 @@ TEST(CargohopperArt, ContactSheet) {
     SDL_BlitSurface(cell, &trucks, part, nullptr);
     BlitScaled(part, zoom, 0, 70, 4);
     SDL_FreeSurface(part);
+    part = Canvas(screen, 320, 20);
+    Fill(part, 0, 0, 320, 20, 200, 160, 160);
+    PutText(part, small, 1, 0, "!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVW");
+    PutText(part, small, 1, 10, "XYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~ Fee: $10.00 g,j;p");
+    BlitScaled(part, zoom, 0, 320, 3);
+    SDL_FreeSurface(part);
     SaveScreenshot(zoom, "cargohopper-art-zoom.png");
     SDL_FreeSurface(zoom);
   }

@@ -275,6 +275,7 @@ TEST_F(CargohopperData, FontsFollowTheMarkerRules) {
       }
       EXPECT_GT(ink, 0);
     }
+    SDL_FreeSurface(original);
   }
 }
 

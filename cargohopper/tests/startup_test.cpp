@@ -45,6 +45,17 @@ void ExecEcho() { ExecInFolder("/", "/bin/echo"); }  // prints an empty line
 
 int Lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
+// The game's own lines on standard error; libpng adds its reason for a damaged picture.
+std::vector<std::string> GameLines(const std::string& errors) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = errors.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = errors.substr(start, end - start);
+    if (line.rfind("libpng ", 0) != 0) lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace
 
 TEST(CargohopperStartup, ProgressLinesReachAPipeInOrderAndPlayEndsWithStatusZero) {
@@ -121,8 +132,9 @@ TEST(CargohopperStartup, EveryStartUpAssetMissingOrCutShortIsNamedAndEndsTheProg
       const std::string errors = testing::internal::GetCapturedStderr();
       EXPECT_EQ(status, 1);
       EXPECT_EQ(systemMenuCalls, 1);
-      EXPECT_EQ(Lines(errors), 1) << errors;
-      EXPECT_NE(errors.find(file), std::string::npos) << errors;
+      const std::vector<std::string> lines = GameLines(errors);
+      ASSERT_EQ(lines.size(), 1u) << errors;
+      EXPECT_NE(lines[0].find(file), std::string::npos) << errors;
       EXPECT_EQ(output.find("Init Game"), std::string::npos) << "nothing is loaded";
       EXPECT_EQ(topScreen, nullptr);
       EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the audio is closed";
