@@ -90,6 +90,11 @@ TEST_F(FlightPlay, ExplosionOverTheLevel) {
 TEST_F(FlightPlay, StargateLeadsIntoTheNextLevel) {
   FlyIntoLevelOne();
   target = pickupPlatform = 0;
+  truck->x = truck->y = 40.5f;  // near the gate, outside its window
+  truck->vx = truck->vy = 0;
+  Frame();
+  SaveScreenshot(gameScreen, "cargohopper_stargate.png");
+  ASSERT_TRUE(OnTop(FlightScreen));
   truck->x = truck->y = 25.5f;
   testing::internal::CaptureStdout();
   Frame();
@@ -102,6 +107,7 @@ TEST_F(FlightPlay, StargateLeadsIntoTheNextLevel) {
   EXPECT_EQ(truck->x, startX);
   EXPECT_EQ(truck->y, startY);
   EXPECT_EQ(target, routeFrom[0]);
+  Frame();
   SaveScreenshot(gameScreen, "cargohopper_level2.png");
 }
 
