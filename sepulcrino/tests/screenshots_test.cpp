@@ -51,7 +51,7 @@ bool showsLayered(const std::vector<SDL_Surface*>& layers, int x, int y) {
         const Uint8 index =
             static_cast<const Uint8*>((*layer)->pixels)[row * (*layer)->pitch + col];
         if (((*layer)->flags & SDL_SRCCOLORKEY) && index == (*layer)->format->colorkey) continue;
-        if (!(ReadPixel(*layer, col, row) == ReadPixel(screen, x + col, y + row))) return false;
+        if (!(ReadRgb(*layer, col, row) == ReadRgb(screen, x + col, y + row))) return false;
         break;
       }
     }
@@ -65,13 +65,13 @@ bool showsFaded(SDL_Surface* image, int x, int y) {
   if (showsImage(image, x, y)) return false;
   for (int row = 0; row < 20; ++row) {
     for (int col = 0; col < 20; ++col) {
-      if (!(ReadPixel(screen, x + col, y + row) == Rgb{0, 0, 0})) return true;
+      if (!(ReadRgb(screen, x + col, y + row) == Rgb{0, 0, 0})) return true;
     }
   }
   return false;
 }
 
-bool isBlack(int x, int y) { return ReadPixel(screen, x, y) == Rgb{0, 0, 0}; }
+bool isBlack(int x, int y) { return ReadRgb(screen, x, y) == Rgb{0, 0, 0}; }
 
 }  // namespace
 
@@ -107,7 +107,7 @@ TEST_F(SepulcrinoGame, ScreenshotsOfEveryScreen) {
   EXPECT_TRUE(showsImage(digitImages[2], 40, 80));
   EXPECT_TRUE(showsImage(playerImages[2], 20, 140));
   EXPECT_TRUE(showsImage(digitImages[1], 40, 140));
-  EXPECT_EQ(ReadPixel(screen, 48, 26), ReadPixel(backgroundImage, 48, 26));  // the moon
+  EXPECT_EQ(ReadRgb(screen, 48, 26), ReadRgb(backgroundImage, 48, 26));  // the moon
   field.ease = 9;  // the openings below open at once
 
   // Frame 11 of an opening: the lid is off (tomb image 2, or 4 for a stuck tomb), under the
@@ -160,11 +160,11 @@ TEST_F(SepulcrinoGame, ScreenshotsOfEveryScreen) {
   gameState = GameState::Help;
   frames(1);
   save("help");
-  EXPECT_EQ(ReadPixel(screen, 0, 0), (Rgb{0, 0, 0}));
+  EXPECT_EQ(ReadRgb(screen, 0, 0), (Rgb{0, 0, 0}));
   for (int y : {helpLineY[0], helpLineY[HelpLineCount - 1]}) {
     int bright = 0;
     for (int row = y; row < y + 16; ++row) {
-      for (int x = 0; x < ScreenWidth; ++x) bright += ReadPixel(screen, x, row).g > 128;
+      for (int x = 0; x < ScreenWidth; ++x) bright += ReadRgb(screen, x, row).g > 128;
     }
     EXPECT_GT(bright, 40) << "line at y " << y;
   }
