@@ -47,6 +47,23 @@ void PushQuitEvent() {
   SDL_PushEvent(&event);
 }
 
+namespace {
+
+int padsPresent = 0;
+int countPresentPads() { return padsPresent; }
+
+}  // namespace
+
+PadsPresent::PadsPresent(int pads) : previousCount_(countPads), previousPads_(padsPresent) {
+  padsPresent = pads;
+  countPads = countPresentPads;
+}
+
+PadsPresent::~PadsPresent() {
+  countPads = previousCount_;
+  padsPresent = previousPads_;
+}
+
 Rgb ReadPixel(SDL_Surface* surface, int x, int y) {
   Rgb colour;
   if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return colour;
