@@ -52,3 +52,40 @@ function(add_game_test name)
       ${label_property})
   endif()
 endfunction()
+
+# Tests in a real X window, each under a private Xvfb (testharness/x11/with_xvfb.sh) and
+# labelled xvfb; the sanitizer leg of ./test leaves them out. Without the tools a test needs
+# (scripts/install-deps --for-tests installs them) it is not run.
+find_program(XVFB_PROGRAM Xvfb)
+find_program(XDOTOOL_PROGRAM xdotool)
+find_program(XWD_PROGRAM xwd)
+
+# add_x11_test(NAME COMMAND command... [WORKDIR dir] [TIMEOUT seconds] [KEYBOARD])
+# KEYBOARD: the test plays a game program as a person would, typing keys (xdotool) and
+# looking at its window (xwd); such a test runs in a native build only.
+function(add_x11_test name)
+  cmake_parse_arguments(ARG "KEYBOARD" "WORKDIR;TIMEOUT" "COMMAND" ${ARGN})
+  set(tools XVFB_PROGRAM)
+  if(ARG_KEYBOARD)
+    if(CMAKE_CROSSCOMPILING)
+      return()
+    endif()
+    list(APPEND tools XDOTOOL_PROGRAM XWD_PROGRAM)
+  endif()
+  foreach(tool ${tools})
+    if(NOT ${tool})
+      message(STATUS "${name} is not run: ${tool} not found (scripts/install-deps --for-tests)")
+      return()
+    endif()
+  endforeach()
+  if(NOT ARG_WORKDIR)
+    set(ARG_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${PROJECT_SOURCE_DIR}/testharness/x11/with_xvfb.sh ${XVFB_PROGRAM} ${ARG_COMMAND}
+           WORKING_DIRECTORY ${ARG_WORKDIR})
+  set_tests_properties(${name} PROPERTIES LABELS xvfb TIMEOUT ${ARG_TIMEOUT})
+endfunction()
