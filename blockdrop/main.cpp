@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "bar_colours.h"
 #include "blockdrop.h"
 #include "handheld.h"
 
@@ -362,10 +363,14 @@ void DrawPan() {
   }
   // The bevels of the last column and the bottom row reach over the frame bars. The right
   // well's bottom bar is repainted to x 309, where the corner cell's bevel ends.
-  FillRec(screen, 130, 38, 3, 192, _565(109, 207, 246));
-  FillRec(screen, 10, 230, 123, 3, _565(109, 207, 246));
-  FillRec(screen, 307, 38, 3, 192, _565(122, 204, 200));
-  FillRec(screen, 186, 230, 124, 3, _565(122, 204, 200));
+  Uint16 bar[2];
+  for (int p = 0; p < 2; ++p) {
+    bar[p] = _565(wellBarColour[p].r, wellBarColour[p].g, wellBarColour[p].b);
+  }
+  FillRec(screen, 130, 38, 3, 192, bar[0]);
+  FillRec(screen, 10, 230, 123, 3, bar[0]);
+  FillRec(screen, 307, 38, 3, 192, bar[1]);
+  FillRec(screen, 186, 230, 124, 3, bar[1]);
   PutNext();
 }
 
