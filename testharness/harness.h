@@ -21,7 +21,8 @@ void PushPadEvent(int button, bool pressed);
 inline void PressPad(int button) { PushPadEvent(button, true); }
 inline void ReleasePad(int button) { PushPadEvent(button, false); }
 
-// Queues a keyboard event with the given SDL key symbol.
+// A keyboard event with the given SDL key symbol, and the same queued.
+SDL_Event KeyEvent(SDLKey sym, bool pressed);
 void PushKeyEvent(SDLKey sym, bool pressed);
 
 // Queues SDL_QUIT, as closing the desktop window does.

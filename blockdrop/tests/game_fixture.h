@@ -102,15 +102,6 @@ inline SDL_Event PadEvent(int button, bool pressed) {
   event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
   return event;
 }
-// A key as the event loop receives it.
-inline SDL_Event KeyEvent(SDLKey key, bool pressed) {
-  SDL_Event event = {};
-  event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.type = event.type;
-  event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.sym = key;
-  return event;
-}
 inline void Press(int button) { HandleEvent(PadEvent(button, true)); }
 inline void Release(int button) { HandleEvent(PadEvent(button, false)); }
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "harness.h"
+
 TEST(KeyToPadButton, MapsTheWholeKeyTable) {
   struct Case {
     int key;
@@ -41,15 +43,6 @@ TEST(KeyToPadButton, MapsTheWholeKeyTable) {
 }
 
 namespace {
-
-SDL_Event KeyEvent(SDLKey sym, bool pressed) {
-  SDL_Event event = {};
-  event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.type = event.type;
-  event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.sym = sym;
-  return event;
-}
 
 SDL_Event OtherEvent(Uint8 type) {
   SDL_Event event = {};
@@ -102,19 +95,12 @@ TEST(KeyEventToPadEvent, LeavesKeysAloneWithAPadAndEveryOtherEventAlways) {
 }
 
 TEST(KeyboardReplacesPad, OnlyWhenNoPadIsPresent) {
-  int (*const realCount)() = countPads;
-  const struct {
-    int pads;
-    bool keyboard;
-  } cases[] = {{0, true}, {1, false}, {2, false}};
-  for (const auto& c : cases) {
-    static int pads;
-    pads = c.pads;
-    countPads = [] { return pads; };
-    EXPECT_EQ(KeyboardReplacesPad(), c.keyboard) << c.pads << " pads";
+  for (int pads : {0, 1, 2}) {
+    PadsPresent present(pads);
+    EXPECT_EQ(KeyboardReplacesPad(), pads == 0) << pads << " pads";
   }
-  countPads = realCount;
   // Unreplaced, it asks SDL: under the dummy drivers there is no pad.
+  ASSERT_EQ(countPads, &SDL_NumJoysticks);
   ASSERT_EQ(SDL_Init(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
   EXPECT_EQ(KeyboardReplacesPad(), SDL_NumJoysticks() == 0);
   SDL_Quit();
