@@ -1,6 +1,7 @@
 // blockdrop: two players drop blocks side by side on one handheld. Player 0 plays the left
 // well with the stick, player 1 the right well with A, B, X and Y. The main thread polls
-// the pad; a tick thread runs every 50 ms and does all the game logic and all the drawing.
+// the pad (the keyboard on a desktop without one); a tick thread runs every 50 ms and does
+// all the game logic and all the drawing.
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_mixer.h>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "bar_colours.h"
 #include "blockdrop.h"
 #include "handheld.h"
 
@@ -161,6 +163,7 @@ SharedFlag isUPkey{0}, isUPLEFTkey{0}, isLEFTkey{0}, isDOWNLEFTkey{0}, isDOWNkey
     isENTERkey{0};
 SharedStep moveX{0}, moveY{0};
 Sint8 _wayIs = 1;
+bool keyboardIsPad = false;
 
 namespace {
 
@@ -184,6 +187,7 @@ void RunDirectionMode() {
 
 void InitStick(int mode) {
   OpenPad();
+  keyboardIsPad = KeyboardReplacesPad();
   _wayIs = static_cast<Sint8>(mode);
 }
 
@@ -359,10 +363,14 @@ void DrawPan() {
   }
   // The bevels of the last column and the bottom row reach over the frame bars. The right
   // well's bottom bar is repainted to x 309, where the corner cell's bevel ends.
-  FillRec(screen, 130, 38, 3, 192, _565(109, 207, 246));
-  FillRec(screen, 10, 230, 123, 3, _565(109, 207, 246));
-  FillRec(screen, 307, 38, 3, 192, _565(122, 204, 200));
-  FillRec(screen, 186, 230, 124, 3, _565(122, 204, 200));
+  Uint16 bar[2];
+  for (int p = 0; p < 2; ++p) {
+    bar[p] = _565(wellBarColour[p].r, wellBarColour[p].g, wellBarColour[p].b);
+  }
+  FillRec(screen, 130, 38, 3, 192, bar[0]);
+  FillRec(screen, 10, 230, 123, 3, bar[0]);
+  FillRec(screen, 307, 38, 3, 192, bar[1]);
+  FillRec(screen, 186, 230, 124, 3, bar[1]);
   PutNext();
 }
 
@@ -374,8 +382,8 @@ SharedFlag done{0};
 Uint8 _timer = 50;
 Sint8 _VOLUME = 127;
 SharedStep moveX2{0}, moveY2{0};
-std::atomic<unsigned> ticksDone{0};
 void (*returnToSystemMenu)() = ReturnToSystemMenu;
+void (*afterTick)() = nullptr;
 
 namespace {
 
@@ -465,7 +473,7 @@ void StartTick() {
     while (!tickWake.wait_for(lock, std::chrono::milliseconds(wait), [] { return tickStopping; })) {
       lock.unlock();
       wait = DrawSet(wait);
-      ticksDone.fetch_add(1, std::memory_order_release);  // a reader also sees SDL started
+      if (afterTick) afterTick();
       lock.lock();
     }
   });
@@ -482,7 +490,9 @@ void StopTick() {
   tickThread.join();
 }
 
-void HandleEvent(const SDL_Event& event) {
+void HandleEvent(const SDL_Event& polled) {
+  SDL_Event event = polled;
+  KeyEventToPadEvent(&event, keyboardIsPad);
   switch (event.type) {
     case SDL_JOYBUTTONDOWN:
       KeyDown(event);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bar_colours.h"
 #include "embed_file.h"
 #include "image_files.h"
 
@@ -45,10 +46,13 @@ RgbImage DrawTiles() {
   return tiles;
 }
 
+Rgb BarRgb(int well) {
+  return {wellBarColour[well].r, wellBarColour[well].g, wellBarColour[well].b};
+}
+
 // The two wells on their halves of the screen: frame bars, shadow and cell grid.
 RgbImage DrawBackground() {
   const Rgb blue = {0, 113, 188}, teal = {0, 115, 106};
-  const Rgb lightBlue = {109, 207, 246}, aqua = {122, 204, 200};
   const Rgb black = {0, 0, 0}, grey = {112, 112, 112}, darkGrey = {70, 70, 70};
   RgbImage back(320, 240, blue);
   back.fillRect(160, 0, 160, 240, teal);
@@ -56,7 +60,7 @@ RgbImage DrawBackground() {
     int left;  // x of the first cell
     Rgb bar;
   };
-  for (const Well& well : {Well{10, lightBlue}, Well{187, aqua}}) {
+  for (const Well& well : {Well{10, BarRgb(0)}, Well{187, BarRgb(1)}}) {
     const int frameLeft = well.left - 3, frameRight = well.left + 120;  // bars' first x
     back.fillRect(frameLeft, 35, 126, 3, well.bar);
     back.fillRect(frameLeft, 230, 126, 3, well.bar);

@@ -12,12 +12,14 @@ include(GoogleTest)
 # script that starts a built program must pass ${CMAKE_CROSSCOMPILING_EMULATOR} (empty in a
 # native build) in front of $<TARGET_FILE:...> and run both as one command.
 
-# add_game_test(NAME SOURCES... [LIBS ...] [WORKDIR dir] [LABEL label])
+# add_game_test(NAME SOURCES... [LIBS ...] [WORKDIR dir] [LABEL label] [ALSO_IN_ONE_PROCESS])
 # One executable; each GoogleTest case becomes its own CTest test (its own process, so SDL
 # starts fresh for every case). LABEL lets a suite pick tests, e.g. ctest -L threads; the
-# target label-<label> builds every test program that carries it.
+# target label-<label> builds every test program that carries it. ALSO_IN_ONE_PROCESS adds
+# the test NAME_in_one_process: every case once more, in one process and in a shuffled
+# order, which fails when a case leaves something behind that another one trips over.
 function(add_game_test name)
-  cmake_parse_arguments(ARG "" "WORKDIR;LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ALSO_IN_ONE_PROCESS" "WORKDIR;LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testharness GTest::gtest GTest::gtest_main)
   if(NOT ARG_WORKDIR)
@@ -40,4 +42,50 @@ function(add_game_test name)
                ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy
                TIMEOUT 300
                ${label_property})
+  if(ARG_ALSO_IN_ONE_PROCESS)
+    add_test(NAME ${name}_in_one_process COMMAND ${name} --gtest_shuffle
+             WORKING_DIRECTORY ${ARG_WORKDIR})
+    set_tests_properties(${name}_in_one_process PROPERTIES
+      ENVIRONMENT SDL_VIDEODRIVER=dummy
+      ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy
+      TIMEOUT 900
+      ${label_property})
+  endif()
+endfunction()
+
+# Tests in a real X window, each under a private Xvfb (testharness/x11/with_xvfb.sh) and
+# labelled xvfb; the sanitizer leg of ./test leaves them out. Without the tools a test needs
+# (scripts/install-deps --for-tests installs them) it is not run.
+find_program(XVFB_PROGRAM Xvfb)
+find_program(XDOTOOL_PROGRAM xdotool)
+find_program(XWD_PROGRAM xwd)
+
+# add_x11_test(NAME COMMAND command... [WORKDIR dir] [TIMEOUT seconds] [KEYBOARD])
+# KEYBOARD: the test plays a game program as a person would, typing keys (xdotool) and
+# looking at its window (xwd); such a test runs in a native build only.
+function(add_x11_test name)
+  cmake_parse_arguments(ARG "KEYBOARD" "WORKDIR;TIMEOUT" "COMMAND" ${ARGN})
+  set(tools XVFB_PROGRAM)
+  if(ARG_KEYBOARD)
+    if(CMAKE_CROSSCOMPILING)
+      return()
+    endif()
+    list(APPEND tools XDOTOOL_PROGRAM XWD_PROGRAM)
+  endif()
+  foreach(tool ${tools})
+    if(NOT ${tool})
+      message(STATUS "${name} is not run: ${tool} not found (scripts/install-deps --for-tests)")
+      return()
+    endif()
+  endforeach()
+  if(NOT ARG_WORKDIR)
+    set(ARG_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${PROJECT_SOURCE_DIR}/testharness/x11/with_xvfb.sh ${XVFB_PROGRAM} ${ARG_COMMAND}
+           WORKING_DIRECTORY ${ARG_WORKDIR})
+  set_tests_properties(${name} PROPERTIES LABELS xvfb TIMEOUT ${ARG_TIMEOUT})
 endfunction()

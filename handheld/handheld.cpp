@@ -1,4 +1,5 @@
-// The GP2X platform layer: key mapping, device opening and the return to the system menu.
+// The GP2X platform layer: key mapping and the keyboard in place of a missing pad, device
+// opening and the return to the system menu.
 #include "handheld.h"
 
 #include <SDL/SDL_mixer.h>
@@ -25,6 +26,23 @@ PadButton KeyToPadButton(int keySym) {
     case SDLK_5: return ENTER;
     default: return ENTER;
   }
+}
+
+int (*countPads)() = SDL_NumJoysticks;
+
+bool KeyboardReplacesPad() { return countPads() == 0; }
+
+void KeyEventToPadEvent(SDL_Event* event, bool keyboardReplacesPad) {
+  if (!keyboardReplacesPad) return;
+  if (event->type != SDL_KEYDOWN && event->type != SDL_KEYUP) return;
+  const bool pressed = event->type == SDL_KEYDOWN;
+  const PadButton button = KeyToPadButton(event->key.keysym.sym);
+  *event = SDL_Event{};
+  event->type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+  event->jbutton.type = event->type;
+  event->jbutton.which = 0;
+  event->jbutton.button = static_cast<Uint8>(button);
+  event->jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
 }
 
 SDL_Surface* OpenScreen(int bitsPerPixel, Uint32 videoFlags) {

@@ -1,5 +1,6 @@
-// The GP2X platform layer shared by the three games: pad codes, fixed screen and audio
-// parameters, opening the devices and handing the handheld back to its system menu.
+// The GP2X platform layer shared by the three games: pad codes, the keyboard in place of a
+// missing pad, fixed screen and audio parameters, opening the devices and handing the
+// handheld back to its system menu.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -41,6 +42,19 @@ constexpr const char* SystemMenuPath = "/usr/gp2x/gp2xmenu";
 
 // Desktop keyboard stand-in for the pad; unknown keys give ENTER. Used for press and release.
 PadButton KeyToPadButton(int keySym);
+
+// How many pads SDL sees (default SDL_NumJoysticks). Tests replace it to play on a machine
+// with or without a pad.
+extern int (*countPads)();
+
+// True when no pad is present, so the keyboard plays in its place (a desktop). Asked once at
+// start-up, after SDL_Init with the joystick flag.
+bool KeyboardReplacesPad();
+
+// When `keyboardReplacesPad`, rewrites a key press or release into the press or release of
+// joystick 0's button KeyToPadButton(sym), so the game handles it as that pad event. Every
+// other event, and every event when a pad is present, is left as it is.
+void KeyEventToPadEvent(SDL_Event* event, bool keyboardReplacesPad);
 
 // Sets the ScreenWidth x ScreenHeight video mode; null on failure (reason in SDL_GetError()).
 SDL_Surface* OpenScreen(int bitsPerPixel, Uint32 videoFlags);

@@ -32,12 +32,17 @@ void PushPadEvent(int button, bool pressed) {
   SDL_PushEvent(&event);
 }
 
-void PushKeyEvent(SDLKey sym, bool pressed) {
+SDL_Event KeyEvent(SDLKey sym, bool pressed) {
   SDL_Event event = {};
   event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
   event.key.type = event.type;
   event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
   event.key.keysym.sym = sym;
+  return event;
+}
+
+void PushKeyEvent(SDLKey sym, bool pressed) {
+  SDL_Event event = KeyEvent(sym, pressed);
   SDL_PushEvent(&event);
 }
 
@@ -45,6 +50,23 @@ void PushQuitEvent() {
   SDL_Event event = {};
   event.type = SDL_QUIT;
   SDL_PushEvent(&event);
+}
+
+namespace {
+
+int padsPresent = 0;
+int countPresentPads() { return padsPresent; }
+
+}  // namespace
+
+PadsPresent::PadsPresent(int pads) : previousCount_(countPads), previousPads_(padsPresent) {
+  padsPresent = pads;
+  countPads = countPresentPads;
+}
+
+PadsPresent::~PadsPresent() {
+  countPads = previousCount_;
+  padsPresent = previousPads_;
 }
 
 Rgb ReadRgb(SDL_Surface* surface, int x, int y) {

@@ -1,6 +1,7 @@
 // What every game test needs to drive a game headless: start SDL with a screen, push pad
-// and keyboard events, read pixels back and save the screen for a person to look at.
-// Tests run under SDL's dummy video and audio drivers (set by CTest for every test).
+// and keyboard events, play with or without a pad, read pixels back and save the screen for a
+// person to look at. Tests run under SDL's dummy video and audio drivers (set by CTest for every
+// test).
 #pragma once
 
 #include <SDL/SDL.h>
@@ -20,11 +21,26 @@ void PushPadEvent(int button, bool pressed);
 inline void PressPad(int button) { PushPadEvent(button, true); }
 inline void ReleasePad(int button) { PushPadEvent(button, false); }
 
-// Queues a keyboard event with the given SDL key symbol.
+// A keyboard event with the given SDL key symbol, and the same queued.
+SDL_Event KeyEvent(SDLKey sym, bool pressed);
 void PushKeyEvent(SDLKey sym, bool pressed);
 
 // Queues SDL_QUIT, as closing the desktop window does.
 void PushQuitEvent();
+
+// While it lives, the games see `pads` pads (handheld's countPads seam), whatever the
+// machine has; it puts the previous count back when it goes.
+class PadsPresent {
+ public:
+  explicit PadsPresent(int pads);
+  ~PadsPresent();
+  PadsPresent(const PadsPresent&) = delete;
+  PadsPresent& operator=(const PadsPresent&) = delete;
+
+ private:
+  int (*previousCount_)();
+  int previousPads_;
+};
 
 // The colour of one pixel of any surface (any depth, palette or true colour).
 Rgb ReadRgb(SDL_Surface* surface, int x, int y);

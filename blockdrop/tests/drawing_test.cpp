@@ -2,12 +2,14 @@
 // previews, the badge and the digits; plus the built-in pictures themselves.
 #include <SDL/SDL_image.h>
 
+#include "bar_colours.h"
 #include "game_fixture.h"
 
 namespace {
 
 const Rgb Blue = {0, 113, 188}, Teal = {0, 115, 106};
-const Rgb LightBlue = {109, 207, 246}, Aqua = {122, 204, 200};
+const Rgb LightBlue = {wellBarColour[0].r, wellBarColour[0].g, wellBarColour[0].b};
+const Rgb Aqua = {wellBarColour[1].r, wellBarColour[1].g, wellBarColour[1].b};
 const Rgb Black = {0, 0, 0}, Grey = {112, 112, 112}, DarkGrey = {70, 70, 70};
 const Rgb KeyGreen = {0, 255, 0};
 

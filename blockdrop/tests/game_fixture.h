@@ -5,6 +5,7 @@
 #include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -15,6 +16,11 @@
 
 inline Uint32 FixedClock() { return 7; }
 inline void NoSystemMenu() {}
+
+// Ticks run so far, when afterTick is CountTick. A thread that reads a count above zero
+// (acquire) also sees everything done before the tick started, SDL start-up included.
+inline std::atomic<unsigned> ticksDone{0};
+inline void CountTick() { ticksDone.fetch_add(1, std::memory_order_release); }
 
 // Every global back to its starting value, both wells empty and bordered.
 inline void ResetGame() {
@@ -38,6 +44,8 @@ inline void ResetGame() {
   _VOLUME = 127;
   readTicks = FixedClock;
   returnToSystemMenu = NoSystemMenu;
+  afterTick = nullptr;
+  keyboardIsPad = false;
 }
 
 // Playing rows `top` onwards of well p from text: '.' empty, '1' to '7' a piece kind.

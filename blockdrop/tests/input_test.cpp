@@ -1,6 +1,10 @@
 // Pad input: the direction modes that turn the stick into player 0's requests, and what the
-// event loop makes of each button event (player 1, START, the volume).
+// event loop makes of each button event (player 1, START, the volume), and the keyboard in
+// place of a missing pad.
 #include <SDL/SDL_mixer.h>
+
+#include <ostream>
+#include <vector>
 
 #include "game_fixture.h"
 #include "handheld.h"
@@ -78,6 +82,75 @@ TEST_F(RulesTest, DirectionModesTurnTheStickIntoPlayerZerosRequests) {
     }
     EXPECT_EQ(moveX, c.x) << c.what;
     EXPECT_EQ(moveY, c.y) << c.what;
+  }
+}
+
+namespace {
+
+// What the event loop keeps of the buttons: their flags, the requests, the end flag, the volume.
+struct InputState {
+  std::vector<int> values;
+  bool operator==(const InputState& o) const { return values == o.values; }
+};
+InputState CurrentInput() {
+  const SharedFlag* flags[] = {&isUPkey,    &isUPLEFTkey,    &isLEFTkey,  &isDOWNLEFTkey,
+                               &isDOWNkey,  &isDOWNRIGHTkey, &isRIGHTkey, &isUPRIGHTkey,
+                               &isStartKey, &isSelectKey,    &isLkey,     &isRkey,
+                               &isAkey,     &isBkey,         &isXkey,     &isYkey,
+                               &isVolUPkey, &isVolDOWNkey,   &isENTERkey, &done};
+  InputState state;
+  for (const SharedFlag* flag : flags) state.values.push_back(*flag);
+  for (int value : {int{moveX}, int{moveY}, int{moveX2}, int{moveY2}, int{_VOLUME}}) {
+    state.values.push_back(value);
+  }
+  return state;
+}
+void PrintTo(const InputState& state, std::ostream* out) {
+  for (int value : state.values) *out << value << " ";
+}
+
+struct KeyStep {
+  SDLKey key;
+  bool pressed;
+};
+
+}  // namespace
+
+TEST_F(RulesTest, WithoutAPadKeysActAsTheirPadButtonsAndWithAPadTheyAreIgnored) {
+  const struct {
+    const char* what;
+    std::vector<KeyStep> keys;
+    std::vector<Step> pad;  // the same, on the pad
+  } cases[] = {
+      {"cursor left held, then up", {{SDLK_LEFT, true}, {SDLK_UP, true}}, {Down(LEFT), Down(UP)}},
+      {"cursor right held, left pressed and released",
+       {{SDLK_RIGHT, true}, {SDLK_LEFT, true}, {SDLK_LEFT, false}},
+       {Down(RIGHT), Down(LEFT), Up(LEFT)}},
+      {"4, then 6", {{SDLK_4, true}, {SDLK_6, true}}, {Down(A), Down(B)}},
+      {"2 held, 8 pressed", {{SDLK_2, true}, {SDLK_8, true}}, {Down(X), Down(Y)}},
+      {"F1 pressed, released, pressed",
+       {{SDLK_F1, true}, {SDLK_F1, false}, {SDLK_F1, true}},
+       {Down(VOLDOWN), Up(VOLDOWN), Down(VOLDOWN)}},
+      {"Return", {{SDLK_RETURN, true}}, {Down(START)}},
+      {"space, the stick press, with F2 held",
+       {{SDLK_F2, true}, {SDLK_SPACE, true}},
+       {Down(VOLUP), Down(ENTER)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetGame();
+    const InputState untouched = CurrentInput();
+    for (const Step& step : c.pad) HandleEvent(PadEvent(step.button, step.pressed));
+    const InputState byPad = CurrentInput();
+    ASSERT_FALSE(byPad == untouched) << "the case shows nothing";
+    for (int pads : {0, 1}) {
+      ResetGame();
+      PadsPresent present(pads);
+      InitStick(0);
+      EXPECT_EQ(keyboardIsPad, pads == 0);
+      for (const KeyStep& step : c.keys) HandleEvent(KeyEvent(step.key, step.pressed));
+      EXPECT_EQ(CurrentInput(), pads == 0 ? byPad : untouched) << pads << " pads";
+    }
   }
 }
 

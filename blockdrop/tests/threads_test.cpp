@@ -55,6 +55,7 @@ class LoopAndTick : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     ticksDone = 0;
+    afterTick = CountTick;
     menuCalls = 0;
     returnToSystemMenu = CountMenuCall;
     InitStick(0);
@@ -117,6 +118,7 @@ TEST(Program, PlaysUntilStartAndThenHandsTheHandheldBack) {
       printf("system menu\n");
     };
     returnToSystemMenu = [] { joinPadThenMenu(); };
+    afterTick = CountTick;
     pad = std::thread([] {
       WaitForTicks(3);
       PushRandomPadEvents(300ms, 5);

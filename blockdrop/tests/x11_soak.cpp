@@ -1,6 +1,7 @@
 // Runs the game as the program does, under whatever video driver the environment names
 // (the X11 one under Xvfb), while another thread pushes pad events for the given number of
 // seconds; then START. Exits 0 when the tick and the event loop both kept going.
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,9 +12,16 @@
 #include "handheld.h"
 #include "harness.h"
 
+namespace {
+
+std::atomic<unsigned> ticksDone{0};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const int seconds = argc > 1 ? atoi(argv[1]) : 30;
   returnToSystemMenu = [] {};  // never exec here
+  afterTick = [] { ticksDone.fetch_add(1, std::memory_order_relaxed); };
   if (!Init()) {
     fprintf(stderr, "start-up failed: %s\n", SDL_GetError());
     return 1;

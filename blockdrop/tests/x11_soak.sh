@@ -1,21 +1,15 @@
 #!/usr/bin/env bash
-# Starts a private Xvfb and runs the X11 soak program in it.
-#   x11_soak.sh <Xvfb> <soak program> <seconds>
+# Runs the X11 soak program under the X11 video driver; fails on an X error. Under
+# with_xvfb.sh:
+#   x11_soak.sh <seconds> <soak program>
 set -euo pipefail
-xvfb=$1 seconds=$2
-shift 2
+seconds=$1
+shift
 work=$(mktemp -d)
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-# -noreset: SDL opens the display, closes it and opens it again; -displayfd picks a free one.
-"$xvfb" -noreset -nolisten tcp -screen 0 640x480x16 -displayfd 3 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+trap 'rm -rf "$work"' EXIT
 
 status=0
-DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   timeout $((seconds + 60)) "$@" "$seconds" 2>"$work/stderr" || status=$?
 cat "$work/stderr" >&2
 if grep -qiE "X Error|XIO|Xlib" "$work/stderr"; then

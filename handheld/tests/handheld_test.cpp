@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+
+#include "harness.h"
 
 TEST(KeyToPadButton, MapsTheWholeKeyTable) {
   struct Case {
@@ -37,6 +40,70 @@ TEST(KeyToPadButton, MapsTheWholeKeyTable) {
       {0, ENTER},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyToPadButton(c.key), c.pad) << "key " << c.key;
+}
+
+namespace {
+
+SDL_Event OtherEvent(Uint8 type) {
+  SDL_Event event = {};
+  event.type = type;
+  return event;
+}
+
+}  // namespace
+
+TEST(KeyEventToPadEvent, WithoutAPadAKeyBecomesThePressOrReleaseOfItsPadButton) {
+  const struct {
+    SDLKey key;
+    bool pressed;
+    PadButton pad;
+  } cases[] = {
+      {SDLK_LEFT, true, LEFT},   {SDLK_LEFT, false, LEFT},  {SDLK_RETURN, true, START},
+      {SDLK_4, true, A},         {SDLK_8, false, Y},        {SDLK_F2, true, VOLUP},
+      {SDLK_F1, false, VOLDOWN}, {SDLK_SPACE, true, ENTER}, {SDLK_SPACE, false, ENTER},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key << (c.pressed ? " down" : " up"));
+    SDL_Event event = KeyEvent(c.key, c.pressed);
+    KeyEventToPadEvent(&event, true);
+    EXPECT_EQ(event.type, c.pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP);
+    EXPECT_EQ(event.jbutton.type, event.type);
+    EXPECT_EQ(event.jbutton.which, 0);
+    EXPECT_EQ(event.jbutton.button, c.pad);
+    EXPECT_EQ(event.jbutton.state, c.pressed ? SDL_PRESSED : SDL_RELEASED);
+  }
+}
+
+TEST(KeyEventToPadEvent, LeavesKeysAloneWithAPadAndEveryOtherEventAlways) {
+  const struct {
+    const char* what;
+    SDL_Event event;
+    bool keyboardReplacesPad;
+  } cases[] = {
+      {"key press with a pad", KeyEvent(SDLK_RETURN, true), false},
+      {"key release with a pad", KeyEvent(SDLK_UP, false), false},
+      {"quit", OtherEvent(SDL_QUIT), true},
+      {"pad press", OtherEvent(SDL_JOYBUTTONDOWN), true},
+      {"mouse motion", OtherEvent(SDL_MOUSEMOTION), true},
+      {"window focus", OtherEvent(SDL_ACTIVEEVENT), true},
+  };
+  for (const auto& c : cases) {
+    SDL_Event event = c.event;
+    KeyEventToPadEvent(&event, c.keyboardReplacesPad);
+    EXPECT_EQ(memcmp(&event, &c.event, sizeof event), 0) << c.what;
+  }
+}
+
+TEST(KeyboardReplacesPad, OnlyWhenNoPadIsPresent) {
+  for (int pads : {0, 1, 2}) {
+    PadsPresent present(pads);
+    EXPECT_EQ(KeyboardReplacesPad(), pads == 0) << pads << " pads";
+  }
+  // Unreplaced, it asks SDL: under the dummy drivers there is no pad.
+  ASSERT_EQ(countPads, &SDL_NumJoysticks);
+  ASSERT_EQ(SDL_Init(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  EXPECT_EQ(KeyboardReplacesPad(), SDL_NumJoysticks() == 0);
+  SDL_Quit();
 }
 
 TEST(PadButton, CodesAreTheSdlButtonNumbers) {

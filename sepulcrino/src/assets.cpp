@@ -76,8 +76,6 @@ Mix_Chunk* loadChunk(const char* path) {
   return file ? Mix_LoadWAV_RW(file, 1) : nullptr;
 }
 
-bool audioIsOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
-
 // Without an audio device the mixer loads nothing, so the file is read as a WAV by SDL.
 bool wavFileReadable(const char* path) {
   SDL_AudioSpec spec;
@@ -94,6 +92,8 @@ void reportMissing(const std::string& path) {
 }
 
 }  // namespace
+
+bool audioIsOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
 void loadImages() {
   for (const ImageEntry& entry : imageTable()) *entry.handle = IMG_Load(entry.path.c_str());

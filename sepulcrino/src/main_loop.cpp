@@ -11,13 +11,14 @@
 #include "screens.h"
 
 LoopState loop;
+bool keyboardIsPad = false;
 
 namespace {
 
 void stepVolume(int button) {
   if (button == VOLUP && volume <= 120 - VolumeStep) volume += VolumeStep;
   if (button == VOLDOWN && volume >= VolumeStep) volume -= VolumeStep;
-  Mix_Volume(-1, volume);
+  if (audioIsOpen()) Mix_Volume(-1, volume);  // a mixer that never opened has no channels
 }
 
 bool isFaceButton(int button) { return button == A || button == B || button == X || button == Y; }
@@ -105,8 +106,10 @@ void buttonUp(int button) {
 void takeEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    KeyEventToPadEvent(&event, keyboardIsPad);
     if (event.type == SDL_JOYBUTTONDOWN) buttonDown(event.jbutton.button);
     if (event.type == SDL_JOYBUTTONUP) buttonUp(event.jbutton.button);
+    if (event.type == SDL_QUIT && keyboardIsPad) loop.quitRequested = true;
   }
 }
 

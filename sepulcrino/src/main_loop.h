@@ -1,5 +1,6 @@
-// One frame of the game: take the pad's events, update and draw the current state, and
-// present the screen. Pacing between frames is handheld's frame pacer, run by startup.
+// One frame of the game: take the pad's events (the keyboard's, without a pad), update and
+// draw the current state, and present the screen. Pacing between frames is handheld's frame
+// pacer, run by startup.
 #pragma once
 
 #include "tomb_field.h"
@@ -16,6 +17,10 @@ struct LoopState {
 };
 
 extern LoopState loop;
+
+// No pad at start-up (a desktop): the keyboard plays in its place, and closing the window
+// ends the game from any screen. With a pad, keys and the close event are ignored.
+extern bool keyboardIsPad;
 
 // Runs one whole frame, ending with SDL_Flip.
 void runFrame();

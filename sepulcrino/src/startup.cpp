@@ -38,6 +38,7 @@ StartResult startSepulcrino() {
   if (!screen) return StartResult::NoScreen;
   SDL_ShowCursor(SDL_DISABLE);
   OpenPad();
+  keyboardIsPad = KeyboardReplacesPad();
   TTF_Init();
   font = TTF_OpenFont(FontPath.c_str(), FontPointSize);
   OpenAudio();  // without a sound device the game plays silently

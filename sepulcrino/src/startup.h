@@ -22,7 +22,8 @@ enum class StartResult {
   MissingAsset,  // a picture, sound or the font is missing or unreadable (already printed)
 };
 
-// SDL, screen, caption, cursor, pad, font, audio, random seed, pictures and sounds.
+// SDL, screen, caption, cursor, pad (or the keyboard in its place), font, audio, random seed,
+// pictures and sounds.
 StartResult startSepulcrino();
 // Frees the pictures and sounds, closes the audio and returns to the system menu.
 void leaveSepulcrino();

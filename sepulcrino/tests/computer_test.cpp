@@ -1,14 +1,12 @@
 // The computer's interval: where it picks, how hints narrow it, and its one move.
-#include "computer.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <set>
 
-#include "tomb_field.h"
+#include "game_fixture.h"
 
 namespace {
+
+using ComputerRules = SepulcrinoTest;
 
 // The tombs that many picks reach.
 std::set<int> picksOf(const SearchRange& range) {
@@ -19,7 +17,7 @@ std::set<int> picksOf(const SearchRange& range) {
 
 }  // namespace
 
-TEST(SearchRange, PicksEveryTombStrictlyBetweenItsBoundsAndNoOther) {
+TEST_F(ComputerRules, PicksEveryTombStrictlyBetweenItsBoundsAndNoOther) {
   srand(9);
   SearchRange range;
   std::set<int> seen = picksOf(range);
@@ -43,7 +41,7 @@ TEST(SearchRange, PicksEveryTombStrictlyBetweenItsBoundsAndNoOther) {
   EXPECT_EQ(range.high, 100);
 }
 
-TEST(SearchRange, ComputerSkipsOpenedTombsAndNarrowsOnItsOwnHints) {
+TEST_F(ComputerRules, ComputerSkipsOpenedTombsAndNarrowsOnItsOwnHints) {
   srand(11);
   field.reset(9);
   field.hidden = 20;
@@ -63,7 +61,7 @@ TEST(SearchRange, ComputerSkipsOpenedTombsAndNarrowsOnItsOwnHints) {
   EXPECT_EQ(field.tombs[20], TombState::Found);
 }
 
-TEST(SearchRange, ComputerFindsTheHidingPlaceOneTombPerMove) {
+TEST_F(ComputerRules, ComputerFindsTheHidingPlaceOneTombPerMove) {
   srand(5);
   field.reset(9);
   field.hidden = 63;
@@ -86,7 +84,7 @@ TEST(SearchRange, ComputerFindsTheHidingPlaceOneTombPerMove) {
   EXPECT_LE(moves, 20);  // halving the interval at random points takes a handful of moves
 }
 
-TEST(SearchRange, WithOneCandidateLeftTheComputerRetriesItUntilFound) {
+TEST_F(ComputerRules, WithOneCandidateLeftTheComputerRetriesItUntilFound) {
   srand(8);
   field.reset(0);  // most tries stick
   field.hidden = 50;

@@ -1,7 +1,14 @@
-// The started-game fixture and its helpers.
+// The fixtures and their helpers.
 #include "game_fixture.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "startup.h"
 
 int systemMenuCalls = 0;
 
@@ -22,18 +29,79 @@ bool sameBlock(SDL_Surface* expected, int x, int y) {
   return true;
 }
 
-}  // namespace
+// One restorer per thing a test may change, each holding its value at program start.
+std::vector<std::function<void()>> restorers;
 
-void SepulcrinoGame::SetUp() {
-  returnToSystemMenu = recordSystemMenu;
-  randomSeed = fixedSeed;
-  ASSERT_EQ(startSepulcrino(), StartResult::Ready);
+template <typename T>
+void keep(T& variable) {
+  restorers.push_back([&variable, start = variable] { variable = start; });
 }
 
-void SepulcrinoGame::TearDown() {
+void keepEnvironment(const char* name) {
+  const char* value = getenv(name);
+  restorers.push_back([name, had = value != nullptr, start = std::string(value ? value : "")] {
+    if (had) {
+      setenv(name, start.c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  });
+}
+
+// Notes everything at program start, before the first test runs.
+class ProgramStart : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    keep(gameState), keep(menuItem), keep(playerMode), keep(targetScore), keep(turn);
+    keep(score1), keep(score2), keep(cursorRow), keep(cursorCol), keep(volume);
+    keep(field), keep(computerRange), keep(loop), keep(keyboardIsPad);
+    keep(openingTomb), keep(openingFrames), keep(openingWasStuck), keep(searchTomb);
+    keep(searchFrames), keep(searchStep), keep(searchImage), keep(discoveryFrames);
+    keep(resultAlpha), keep(resultFrames), keep(resultPos1), keep(resultPos2);
+    keep(randomSeed), keep(returnToSystemMenu), keep(frameClock);
+    keepEnvironment("SDL_VIDEODRIVER");
+    keepEnvironment("SDL_AUDIODRIVER");
+    restorers.push_back(
+        [start = std::filesystem::current_path()] { std::filesystem::current_path(start); });
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const programStart =
+    ::testing::AddGlobalTestEnvironment(new ProgramStart);
+
+}  // namespace
+
+void releaseGame() {
   freeImages();
   freeSounds();
+  if (font) TTF_CloseFont(font);
+  font = nullptr;
+  while (TTF_WasInit()) TTF_Quit();
   SDL_Quit();
+  screen = nullptr;
+}
+
+void restoreProgramStart() {
+  for (const auto& restore : restorers) restore();
+}
+
+void resetSepulcrino() {
+  restoreProgramStart();
+  systemMenuCalls = 0;
+  returnToSystemMenu = recordSystemMenu;
+  randomSeed = fixedSeed;
+}
+
+void SepulcrinoTest::SetUp() { resetSepulcrino(); }
+
+void SepulcrinoTest::TearDown() {
+  releaseGame();
+  restoreProgramStart();
+}
+
+void SepulcrinoGame::SetUp() {
+  SepulcrinoTest::SetUp();
+  ASSERT_EQ(startSepulcrino(), StartResult::Ready);
 }
 
 void SepulcrinoGame::frames(int count) {

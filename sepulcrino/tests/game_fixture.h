@@ -1,5 +1,8 @@
-// A started game under the dummy drivers, stepped frame by frame, with the system menu
-// replaced by a recorder and a fixed random seed.
+// The fixtures every sepulcrino test uses: each starts from the program-start values of every
+// game variable and seam, and leaves them, the environment and the working directory as it
+// found them, so that the cases can run in one process in any order. SepulcrinoGame also
+// starts the game under the dummy drivers, with the system menu replaced by a recorder and a
+// fixed random seed, and steps it frame by frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,10 +20,34 @@
 
 extern int systemMenuCalls;  // how often the game tried to hand the handheld back
 
-class SepulcrinoGame : public ::testing::Test {
+// Every game variable, the loop, the field, the computer's range, the animations and the
+// game's seams back to their values when the test program started, and the environment
+// variables SDL reads and the working directory as they were then. (The pad count is the
+// fixtures' PadsPresent's to restore.)
+void restoreProgramStart();
+// Releases whatever the game acquired: pictures, sounds, the audio device, the font, SDL.
+void releaseGame();
+// restoreProgramStart, then the seams a test needs: the system menu recorded (no calls yet)
+// and a fixed random seed.
+void resetSepulcrino();
+
+// Plays on the handheld, with its one pad (or on a desktop with none), the system menu
+// recorded and the random seed fixed. Whatever the test started of the game is released
+// (pictures, sounds, font, SDL) when it ends.
+class SepulcrinoTest : public ::testing::Test {
  protected:
+  explicit SepulcrinoTest(int pads = 1) : pads_(pads) {}
   void SetUp() override;
   void TearDown() override;
+
+ private:
+  PadsPresent pads_;
+};
+
+class SepulcrinoGame : public SepulcrinoTest {
+ protected:
+  explicit SepulcrinoGame(int pads = 1) : SepulcrinoTest(pads) {}
+  void SetUp() override;
 
   static void frames(int count);            // runs that many whole frames
   static void pressAndRelease(int button);  // down and up, taken in the next frame
@@ -33,6 +60,12 @@ class SepulcrinoGame : public ::testing::Test {
   static int tombImageShownAt(int tomb);
   // The computer (player 2 in one-player mode) opens `tomb` in this frame's Play step.
   static void openByComputer(int tomb);
+};
+
+// The game started on a desktop without a pad: the keyboard plays in its place.
+class SepulcrinoOnADesktop : public SepulcrinoGame {
+ protected:
+  SepulcrinoOnADesktop() : SepulcrinoGame(0) {}
 };
 
 // True when every pixel of the 8-bit `image` other than its colour key shows unchanged at (x, y).

@@ -1,29 +1,22 @@
 // Start-up and leaving: the asset check, running without a sound device, a failed screen,
-// a whole run from start to START, paced by the shared pacer.
-#include "startup.h"
-
-#include <gtest/gtest.h>
+// whole runs from start to the system menu, paced by the shared pacer.
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "assets.h"
-#include "game_state.h"
-#include "handheld.h"
-#include "harness.h"
-#include "main_loop.h"
+#include "game_fixture.h"
+#include "mixer_volume_spy.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int menuCalls = 0;
-void recordSystemMenu() { ++menuCalls; }
-unsigned fixedSeed() { return 99; }
+using SepulcrinoStartup = SepulcrinoTest;
 
 // A copy of the data folder in a fresh folder that becomes the working directory.
 class CopiedDataFolder {
@@ -60,7 +53,7 @@ int linesIn(const std::string& text) {
 
 }  // namespace
 
-TEST(SepulcrinoStartup, AMissingOrBrokenAssetIsNamedAndTheGameLeavesThroughTheMenu) {
+TEST_F(SepulcrinoStartup, AMissingOrBrokenAssetIsNamedAndTheGameLeavesThroughTheMenu) {
   const struct {
     const char* file;
     bool remove;  // else overwritten with garbage
@@ -71,19 +64,17 @@ TEST(SepulcrinoStartup, AMissingOrBrokenAssetIsNamedAndTheGameLeavesThroughTheMe
       {"data/search.wav", false, "dummy"},  {"data/open.wav", false, "none"},
       {"data/arial.ttf", true, "dummy"},    {"data/arial.ttf", false, "none"},
   };
-  returnToSystemMenu = recordSystemMenu;
-  randomSeed = fixedSeed;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + (c.remove ? " missing" : " broken"));
     CopiedDataFolder folder;
     breakFile(c.file, c.remove);
     setenv("SDL_AUDIODRIVER", c.audioDriver, 1);
-    menuCalls = 0;
+    systemMenuCalls = 0;
     testing::internal::CaptureStderr();
     const int status = runSepulcrino();
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(menuCalls, 1);
+    EXPECT_EQ(systemMenuCalls, 1);
     EXPECT_EQ(linesIn(errors), 1) << errors;
     EXPECT_NE(errors.find(c.file), std::string::npos) << errors;
     EXPECT_EQ(backgroundImage, nullptr);  // everything loaded was freed
@@ -94,56 +85,90 @@ TEST(SepulcrinoStartup, AMissingOrBrokenAssetIsNamedAndTheGameLeavesThroughTheMe
   }
 }
 
-TEST(SepulcrinoStartup, WithoutASoundDeviceTheGamePlaysSilently) {
+TEST_F(SepulcrinoStartup, WithoutASoundDeviceTheGamePlaysSilently) {
   setenv("SDL_AUDIODRIVER", "none", 1);
-  returnToSystemMenu = recordSystemMenu;
   testing::internal::CaptureStderr();
   ASSERT_EQ(startSepulcrino(), StartResult::Ready);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+  const int mixerCalls = mixVolumeCalls;
   PressPad(A);  // a game, with its sounds played on no device
+  PressPad(VOLDOWN);
+  PressPad(VOLDOWN);
   PressPad(VOLUP);
   for (int frame = 0; frame < 40; ++frame) runFrame();
   EXPECT_NE(gameState, GameState::Title);
+  EXPECT_EQ(volume, 110) << "the game's own volume steps";
+  EXPECT_EQ(mixVolumeCalls, mixerCalls) << "a mixer that never opened is left alone";
   leaveSepulcrino();
-  EXPECT_EQ(menuCalls, 1);
-  SDL_Quit();
+  EXPECT_EQ(systemMenuCalls, 1);
 }
 
-TEST(SepulcrinoStartup, NoScreenEndsWithStatusOneAndNothingElse) {
+TEST_F(SepulcrinoStartup, NoScreenEndsWithStatusOneAndNothingElse) {
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-  returnToSystemMenu = recordSystemMenu;
   testing::internal::CaptureStderr();
   testing::internal::CaptureStdout();
   EXPECT_EQ(runSepulcrino(), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(menuCalls, 0);
+  EXPECT_EQ(systemMenuCalls, 0);
 }
 
 namespace {
 
 Uint32 fakeNow = 0;
 std::vector<Uint32> sleeps;
+std::function<void(size_t)> afterSleep;  // told how many sleeps there have been
 Uint32 fakeTicks() { return fakeNow; }
-// Each frame takes 15 ms; the third sleep presses START, so the title quits.
+// Each frame takes 15 ms.
 void fakeSleep(Uint32 ms) {
   sleeps.push_back(ms);
   fakeNow += ms + 15;
-  if (sleeps.size() == 3) PressPad(START);
+  afterSleep(sleeps.size());
 }
 
 }  // namespace
 
-TEST(SepulcrinoStartup, AWholeRunIsPacedAndEndsInTheSystemMenuAfterStart) {
-  returnToSystemMenu = recordSystemMenu;
-  frameClock = {fakeTicks, fakeSleep};
-  fakeNow = 1000;
-  EXPECT_EQ(runSepulcrino(), 0);
-  EXPECT_EQ(menuCalls, 1);
-  EXPECT_EQ(sleeps, (std::vector<Uint32>{40, 25, 25}));
-  EXPECT_EQ(titleImage, nullptr);
-  EXPECT_EQ(clapSound, nullptr);
-  frameClock = {SDL_GetTicks, SDL_Delay};
-  SDL_Quit();
+TEST_F(SepulcrinoStartup, WholeRunsArePacedAndEndInTheSystemMenu) {
+  const struct {
+    const char* what;
+    int pads;
+    std::function<void(size_t)> afterSleep;  // events for the next frame
+    GameState lastScreen;
+  } runs[] = {
+      {"START on the title", 1,
+       [](size_t n) {
+         if (n == 3) PressPad(START);
+       },
+       GameState::Title},
+      {"with a pad the close event is ignored", 1,
+       [](size_t n) {
+         if (n == 1) PushQuitEvent();
+         if (n == 3) PressPad(START);
+       },
+       GameState::Title},
+      {"without a pad the close event ends play", 0,
+       [](size_t n) {
+         if (n == 1) PushKeyEvent(SDLK_4, true);  // A: a game starts
+         if (n == 3) PushQuitEvent();
+       },
+       GameState::Play},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.what);
+    resetSepulcrino();
+    PadsPresent pads(run.pads);
+    frameClock = {fakeTicks, fakeSleep};
+    fakeNow = 1000;
+    sleeps.clear();
+    afterSleep = run.afterSleep;
+    EXPECT_EQ(runSepulcrino(), 0);
+    EXPECT_EQ(systemMenuCalls, 1);
+    EXPECT_EQ(sleeps, (std::vector<Uint32>{40, 25, 25}));
+    EXPECT_EQ(gameState, run.lastScreen);
+    EXPECT_EQ(titleImage, nullptr);
+    EXPECT_EQ(clapSound, nullptr);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the audio is closed";
+    releaseGame();
+  }
 }

@@ -1,14 +1,12 @@
 // The tomb field's rules: hints in reading order, the stick draw, the ease of each hunt and
 // the odds of every outcome per ease.
-#include "tomb_field.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 
-#include "computer.h"
+#include "game_fixture.h"
 
 namespace {
+
+using TombFieldRules = SepulcrinoTest;
 
 // A field at `ease` with the person hidden at `hidden`.
 void arrange(int ease, int hidden) {
@@ -18,14 +16,14 @@ void arrange(int ease, int hidden) {
 
 }  // namespace
 
-TEST(TombField, BeforeTheFirstGameNobodyHidesAndEveryTombIsClosed) {
+TEST_F(TombFieldRules, BeforeTheFirstGameNobodyHidesAndEveryTombIsClosed) {
   const TombField fresh;
   EXPECT_EQ(fresh.hidden, -1);
   EXPECT_EQ(fresh.ease, 9);
   for (TombState state : fresh.tombs) EXPECT_EQ(state, TombState::Closed);
 }
 
-TEST(TombField, HintsPointAlongReadingOrderNotAcrossTheGrid) {
+TEST_F(TombFieldRules, HintsPointAlongReadingOrderNotAcrossTheGrid) {
   const struct {
     int tomb;
     TombState expected;
@@ -42,7 +40,7 @@ TEST(TombField, HintsPointAlongReadingOrderNotAcrossTheGrid) {
   for (const auto& c : cases) EXPECT_EQ(field.open(c.tomb), c.expected) << "tomb " << c.tomb;
 }
 
-TEST(TombField, OpenedTombsKeepTheirStateAndDrawNothing) {
+TEST_F(TombFieldRules, OpenedTombsKeepTheirStateAndDrawNothing) {
   const TombState finals[] = {TombState::Empty, TombState::Silent, TombState::HintLater,
                               TombState::HintEarlier, TombState::Found};
   for (TombState state : finals) {
@@ -58,7 +56,7 @@ TEST(TombField, OpenedTombsKeepTheirStateAndDrawNothing) {
   }
 }
 
-TEST(TombField, NumbersOutsideTheFieldAnswerEmptyAndChangeNothing) {
+TEST_F(TombFieldRules, NumbersOutsideTheFieldAnswerEmptyAndChangeNothing) {
   arrange(0, 50);
   for (int tomb : {-1, 100, 1000}) {
     EXPECT_EQ(field.stateAt(tomb), TombState::Empty);
@@ -67,7 +65,7 @@ TEST(TombField, NumbersOutsideTheFieldAnswerEmptyAndChangeNothing) {
   for (TombState state : field.tombs) EXPECT_EQ(state, TombState::Closed);
 }
 
-TEST(TombField, TheHidingPlaceCanStickAndIsFoundOnALaterTry) {
+TEST_F(TombFieldRules, TheHidingPlaceCanStickAndIsFoundOnALaterTry) {
   srand(3);
   arrange(0, 64);  // ease 0: nine tries in ten stick
   int stuckTries = 0;
@@ -80,7 +78,7 @@ TEST(TombField, TheHidingPlaceCanStickAndIsFoundOnALaterTry) {
   EXPECT_GT(stuckTries, 0);
 }
 
-TEST(TombField, ResetClampsTheEaseAndClosesEveryTomb) {
+TEST_F(TombFieldRules, ResetClampsTheEaseAndClosesEveryTomb) {
   const struct { int asked, ease; } cases[] = {{12, 9}, {9, 9}, {5, 5}, {0, 0}, {-3, 0}};
   for (const auto& c : cases) {
     field.tombs[3] = TombState::Silent;
@@ -92,7 +90,7 @@ TEST(TombField, ResetClampsTheEaseAndClosesEveryTomb) {
   }
 }
 
-TEST(TombField, NextHuntEaseFallsOneLevelPerThreeFindsDownToFive) {
+TEST_F(TombFieldRules, NextHuntEaseFallsOneLevelPerThreeFindsDownToFive) {
   const struct {
     int score1, score2, ease;
   } cases[] = {{0, 0, 9}, {1, 1, 9}, {2, 1, 8}, {0, 5, 8}, {3, 3, 7},
@@ -113,7 +111,7 @@ TEST(TombField, NextHuntEaseFallsOneLevelPerThreeFindsDownToFive) {
   }
 }
 
-TEST(TombField, NewGameStartsAtEaseNineWithPlayerOneInTheMiddle) {
+TEST_F(TombFieldRules, NewGameStartsAtEaseNineWithPlayerOneInTheMiddle) {
   score1 = 7;
   score2 = 4;
   turn = 2;
@@ -133,7 +131,7 @@ TEST(TombField, NewGameStartsAtEaseNineWithPlayerOneInTheMiddle) {
 
 // Every ease's odds over many attempts on a seeded generator. With 40000 attempts the
 // standard error of each share is at most 0.25 percentage points; the tolerance is 1.5.
-TEST(TombField, OutcomeOddsFollowTheEase) {
+TEST_F(TombFieldRules, OutcomeOddsFollowTheEase) {
   constexpr int Attempts = 40000;
   constexpr double Tolerance = 0.015;
   srand(2024);

@@ -1,0 +1,91 @@
+# Shell helpers, for `source`, that play a real game program in an X window (under
+# with_xvfb.sh) the way a person at the keyboard would: start it, find and focus its window,
+# type keys with xdotool, wait on what the window shows (xwd), and wait for the game's end.
+# Every wait has a deadline and polls; none sleeps blindly.
+
+game_pid=
+game_work=$(mktemp -d)
+trap '[[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null; rm -rf "$game_work"' EXIT
+
+fail() {
+  echo "FAILED: $*"
+  if [[ -s "$game_work/stderr" ]]; then
+    echo "the game's standard error:"
+    cat "$game_work/stderr"
+  fi
+  exit 1
+}
+
+# start_game <program> [arguments...]: the X11 video driver, SDL's silent audio driver.
+start_game() {
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" >"$game_work/stdout" 2>"$game_work/stderr" &
+  game_pid=$!
+}
+
+# wait_until <seconds> <command> [arguments...]: true once the command succeeds.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+# find_window <xdotool search options...>: waits until the game's window shows, then gives
+# it the keyboard focus; sets `window`, which `picture` looks at from then on.
+window_shows() { window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1) && [[ -n $window ]]; }
+find_window() {
+  wait_until 20 window_shows "$@" || fail "no window for: $*"
+  xdotool windowfocus --sync "$window"
+  picture_of=(-id "$window")
+}
+
+# picture: a digest of what the window shows now. A full-screen SDL game draws into a window
+# of SDL's own over the whole screen: for it, set picture_of=(-root).
+picture_of=(-root)
+picture() { xwd -silent "${picture_of[@]}" | md5sum | cut -d' ' -f1; }
+
+# Waits until the window shows something other than, or the same as, a picture seen before.
+shows_other_than() { [[ $(picture) != "$1" ]]; }
+shows() { [[ $(picture) == "$1" ]]; }
+
+# steady_picture: what the window shows once three looks in a row agree.
+steady_picture() {
+  local last="" same=0 now
+  for _ in $(seq 200); do
+    now=$(picture)
+    if [[ $now == "$last" ]]; then same=$((same + 1)); else same=0; fi
+    last=$now
+    if ((same == 2)); then
+      echo "$now"
+      return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# sees_changes <count> <seconds>: true once the window has changed `count` times.
+sees_changes() {
+  local deadline=$((SECONDS + $2)) seen=0 last now
+  last=$(picture)
+  while ((seen < $1)); do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.02
+    now=$(picture)
+    [[ $now != "$last" ]] && seen=$((seen + 1))
+    last=$now
+  done
+}
+
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# wait_for_end <seconds>: the game must end by then; sets game_status to its exit status.
+wait_for_end() {
+  wait_until "$1" game_ended || fail "the game did not end within $1 seconds"
+  game_status=0
+  wait "$game_pid" || game_status=$?
+  game_pid=
+  if grep -qiE "X Error|XIO|Xlib" "$game_work/stderr"; then fail "X error reported"; fi
+}
