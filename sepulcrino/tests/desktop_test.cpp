@@ -86,7 +86,7 @@ TEST_F(SepulcrinoOnADesktop, TheCloseEventEndsTheGameFromEveryScreenAfterThatFra
     frames(1);
     EXPECT_TRUE(loop.quitRequested);
     EXPECT_EQ(gameState, s.state);
-    EXPECT_FALSE(ReadPixel(screen, 5, 5) == (Rgb{200, 0, 0})) << "that frame was drawn";
+    EXPECT_FALSE(ReadRgb(screen, 5, 5) == (Rgb{200, 0, 0})) << "that frame was drawn";
     EXPECT_EQ(systemMenuCalls, 0);  // leaving is the loop's caller's job
     loop.quitRequested = false;
     openingFrames = searchFrames = discoveryFrames = 0;
