@@ -24,14 +24,6 @@ class TempDataFolder {
   TempDataFolder(const TempDataFolder&) = delete;
   TempDataFolder& operator=(const TempDataFolder&) = delete;
 
-  // The working folder the test started in (the build's cargohopper/ folder).
-  const std::filesystem::path& previous() const { return previous_; }
-  // Copies a file of the build's data/ into this folder's data/.
-  void CopyFromBuild(const char* relativePath) const {
-    std::filesystem::copy_file(previous_ / relativePath, path_ / relativePath,
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-
  private:
   std::filesystem::path previous_;
   std::filesystem::path path_;
