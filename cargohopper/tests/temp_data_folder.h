@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,7 +13,11 @@ class TempDataFolder {
  public:
   TempDataFolder() : previous_(std::filesystem::current_path()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "cargohopper-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
+    if (!mkdtemp(pattern.data())) {
+      perror("mkdtemp");  // never fall back on the build's own data/
+      abort();
+    }
+    path_ = pattern;
     std::filesystem::create_directory(path_ / "data");
     std::filesystem::current_path(path_);
   }
