@@ -49,6 +49,10 @@ Lettering MakeLettering(const GlyphSet& glyphs, const std::string& text, int sca
 struct LetteringColours {
   Rgb inkTop, inkBottom, highlight, outline, shadow;
 };
+// The big font's colours, shared by the titles of the pictures.
+inline const LetteringColours GoldLettering{Rgb{255, 232, 110}, Rgb{232, 98, 28},
+                                            Rgb{255, 252, 220}, Rgb{28, 14, 8}, Rgb{0, 0, 0}};
+
 void PaintLettering(RgbImage* image, const Lettering& lettering, int x, int y,
                     const LetteringColours& colours);
 // Centred on the picture's width at row y.

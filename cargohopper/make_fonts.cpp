@@ -68,9 +68,11 @@ FontStyle SmallStyle() {
 FontStyle BigStyle() {
   const int scale = 3, border = 1, shadow = 1;
   FontStyle s{scale, border, shadow, GlyphRows * scale + 2 * border + shadow, {}, 2, 3, 4, 5, 6};
-  s.palette = {Transparent, Marker, Rgb{28, 14, 8}, Rgb{60, 30, 60}, Rgb{255, 252, 220}};
-  const Rgb top{255, 228, 96}, bottom{232, 96, 28};
-  for (int i = 0; i < s.inkShades; ++i) s.palette.push_back(Mix(top, bottom, i / 5.0));
+  const LetteringColours& gold = GoldLettering;
+  s.palette = {Transparent, Marker, gold.outline, Rgb{60, 30, 60}, gold.highlight};
+  for (int i = 0; i < s.inkShades; ++i) {
+    s.palette.push_back(Mix(gold.inkTop, gold.inkBottom, i / (s.inkShades - 1.0)));
+  }
   return s;
 }
 

@@ -11,13 +11,11 @@
 namespace {
 
 constexpr int Width = 320, Height = 240;
-constexpr double Pi = 3.14159265358979323846;
 
 const Rgb SpaceTop{4, 4, 16}, SpaceLow{34, 16, 54}, Rock{96, 70, 78}, RockDark{46, 32, 44},
     RockLight{150, 116, 112}, Panel{10, 10, 24}, PanelEdge{90, 100, 140}, White{255, 255, 255};
 
-const LetteringColours Gold{Rgb{255, 236, 120}, Rgb{232, 100, 28}, Rgb{255, 252, 220},
-                            Rgb{28, 14, 8}, Rgb{0, 0, 0}};
+const LetteringColours& Gold = GoldLettering;
 const LetteringColours Steel{Rgb{236, 246, 255}, Rgb{96, 140, 220}, White, Rgb{8, 12, 44},
                              Rgb{0, 0, 0}};
 const LetteringColours Ice{Rgb{220, 240, 255}, Rgb{120, 160, 230}, White, Rgb{10, 12, 40},
@@ -114,6 +112,17 @@ void PaintSprite(RgbImage* image, const IndexedImage& sprite, int x, int y, int 
   }
 }
 
+// The cargo's crate without its sling: the bottom square of the picture, for stacks.
+IndexedImage CrateOnly(const IndexedImage& cargo) {
+  IndexedImage crate(cargo.width, cargo.width);
+  crate.palette = cargo.palette;
+  const int skip = cargo.height - cargo.width;
+  for (int y = 0; y < crate.height; ++y) {
+    for (int x = 0; x < crate.width; ++x) crate.at(x, y) = cargo.at(x, y + skip);
+  }
+  return crate;
+}
+
 // A dark panel with a thin light edge, for text drawn by the game.
 void TextPanel(RgbImage* image, int x, int y, int w, int h) {
   for (int py = y; py < y + h; ++py) {
@@ -155,10 +164,11 @@ RgbImage SplashOne(const GlyphSet& glyphs, const SpriteSet& s) {
   RockBand(
       &image, false, [](int x) { return Ridge(x, 214, 8, 1); }, 4);
   Platform(&image, glyphs, s.platformTile, 16, 184, 3, nullptr, 2);
-  PaintSprite(&image, s.cargo, 30, 172, 1);
-  PaintSprite(&image, s.cargo, 58, 172, 1);
-  PaintSprite(&image, s.cargo, 44, 160, 1);
-  PaintSprite(&image, s.cargo, 112 - 42, 96 - 6, 3);
+  const IndexedImage crate = CrateOnly(s.cargo);
+  PaintSprite(&image, crate, 28, 184 - crate.height, 1);
+  PaintSprite(&image, crate, 44, 184 - crate.height, 1);
+  PaintSprite(&image, crate, 36, 184 - 2 * crate.height, 1);
+  PaintSprite(&image, s.cargo, 112 - 14 * 3, 96 - 2 * 3, 3);  // hung as the game hangs it
   PaintSprite(&image, s.truck, 112, 96, 3);
   PaintSprite(&image, s.flameDown, 112 + 30, 96 + 60, 3);
   PaintLetteringCentred(&image, MakeLettering(glyphs, "CARGOHOPPER", 4, 2, 2), 12, Gold);
@@ -188,8 +198,8 @@ RgbImage SplashTwo(const GlyphSet& glyphs, const SpriteSet& s) {
       &image, false, [](int x) { return Ridge(x, 200, 8, 3); }, 6);
   Platform(&image, glyphs, s.platformTile, 20, 150, 3, "1", 7);
   Platform(&image, glyphs, s.platformTile, 228, 100, 3, "2", 8);
-  PaintSprite(&image, s.cargo, 260, 88, 1);
-  PaintSprite(&image, s.cargo, 92 - 28, 84 - 4, 2);
+  PaintSprite(&image, s.cargo, 228, 100 - 22, 1);  // waiting where the game stands it
+  PaintSprite(&image, s.cargo, 92 - 14 * 2, 84 - 2 * 2, 2);
   PaintSprite(&image, s.truckGear, 92, 84, 2);
   PaintSprite(&image, s.flameDown, 92 + 20, 84 + 40, 2);
   PaintLetteringCentred(&image, MakeLettering(glyphs, "Pick up. Deliver. Get paid.", 2, 1, 1), 212,
@@ -205,7 +215,7 @@ RgbImage MenuBackground(const GlyphSet& glyphs, const SpriteSet& s) {
   RockBand(
       &image, false, [](int x) { return Ridge(x, 226, 5, 5); }, 9);
   PaintSprite(&image, s.truckGear, 272, 202, 1);
-  PaintSprite(&image, s.cargo, 254, 214, 1);
+  PaintSprite(&image, CrateOnly(s.cargo), 252, 210, 1);
   PaintLetteringCentred(&image, MakeLettering(glyphs, "CARGOHOPPER", 3, 2, 2), 14, Steel);
   return image;
 }
@@ -234,7 +244,7 @@ RgbImage Winner(const GlyphSet& glyphs, const SpriteSet& s) {
     }
   }
   PaintSprite(&image, s.stargate, 112, 76, 2);
-  PaintSprite(&image, s.cargo, 176 - 28, 110 - 4, 2);
+  PaintSprite(&image, s.cargo, 176 - 14 * 2, 110 - 2 * 2, 2);
   PaintSprite(&image, s.truck, 176, 110, 2);
   const int sparkles[][3] = {{64, 70, 4},  {256, 62, 5},  {92, 150, 3},  {232, 140, 4},
                              {200, 84, 3}, {128, 188, 3}, {300, 110, 3}, {24, 120, 4}};

@@ -35,7 +35,7 @@ Sound Explosion() {
     const double thump = std::sin(2 * Pi * phase) * std::exp(-t * 5);
     const double envelope =
         std::min(1.0, t * 200) * std::exp(-t * 2.8) * std::min(1.0, (length - t) * 8);
-    return 1.6 * envelope * (0.9 * low + 1.2 * lower) + 0.7 * thump;
+    return 1.2 * envelope * (0.9 * low + 1.2 * lower) + 0.55 * thump;
   });
 }
 

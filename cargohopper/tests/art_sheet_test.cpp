@@ -174,8 +174,8 @@ TEST(CargohopperArt, ContactSheet) {
       }
     }
     SDL_Surface* cargo = Load(AssetFile::Cargo, true);
-    Blit(cargo, scene, 20 - 14, 20 - 2);  // carried behind the left-facing truck... sketch
-    Blit(cargo, scene, 34, 100 - 22 / 2 - cargo->h / 2);
+    Blit(cargo, scene, 20 - 14, 20 - 2);  // carried behind the left-facing truck
+    Blit(cargo, scene, 10, 100 - 22);     // waiting on the platform
     SDL_FreeSurface(cargo);
     BlitScaled(scene, cell, 0, 0, 2);
     SDL_FreeSurface(scene);

@@ -86,8 +86,9 @@ const SizeCase Sizes[] = {
     {AssetFile::TruckLeftGear, 24, 24, 24, 24},
     // The pass window lies 16 to 32 pixels from the stargate's corner.
     {AssetFile::Stargate, 33, 64, 33, 64},
-    // The waiting cargo stands 22 pixels above its platform.
-    {AssetFile::Cargo, 6, 22, 6, 22},
+    // The waiting cargo's top stands 22 pixels above its platform; carried, it hangs 14
+    // pixels behind the truck.
+    {AssetFile::Cargo, 6, 14, 22, 22},
     // Lives stand 8 pixels apart from row 2 in the 20-row status band.
     {AssetFile::LifeSymbol, 4, 8, 4, 18},
     // Flames hang at the truck's nozzles, a few pixels from its edges.
@@ -174,7 +175,7 @@ TEST_F(CargohopperData, SpritesKeepSolidPixelsApartFromTheKey) {
     EXPECT_GT(solid, 0);
     if (strcmp(file, AssetFile::PlatformTile) == 0) {
       EXPECT_EQ(transparent, 0) << "a platform is solid to land on";
-    } else if (strcmp(file, AssetFile::Cargo) != 0) {  // a crate may be a full square
+    } else {
       EXPECT_GT(transparent, 0);
     }
     SDL_FreeSurface(converted);
