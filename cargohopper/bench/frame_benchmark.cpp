@@ -17,6 +17,7 @@
 #include "explosion.h"
 #include "flight.h"
 #include "frame_loop.h"
+#include "frame_screens.h"
 #include "game_state.h"
 #include "handheld.h"
 #include "level.h"
@@ -54,10 +55,17 @@ void ExplosionFrame() {
   explosionFrame = 0;
 }
 
+// The pause over the frozen level: the other frame that draws the whole scenery.
+void PauseFrame() {
+  PutTruckAtTheStart();
+  PauseScreen(gameScreen);
+  FlipScreen(gameScreen);
+}
+
 struct Measured {
   const char* name;
   void (*frame)();
-} measured[] = {{"flight", FlightFrame}, {"explosion", ExplosionFrame}};
+} measured[] = {{"flight", FlightFrame}, {"explosion", ExplosionFrame}, {"pause", PauseFrame}};
 
 void RunFrames(benchmark::State& state, void (*frame)()) {
   for (auto _ : state) frame();
@@ -65,9 +73,11 @@ void RunFrames(benchmark::State& state, void (*frame)()) {
 
 void FlightFrameWithStatusDisplay(benchmark::State& state) { RunFrames(state, FlightFrame); }
 void FirstExplosionFrame(benchmark::State& state) { RunFrames(state, ExplosionFrame); }
+void PauseOverTheLevel(benchmark::State& state) { RunFrames(state, PauseFrame); }
 
 BENCHMARK(FlightFrameWithStatusDisplay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstExplosionFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PauseOverTheLevel)->Unit(benchmark::kMicrosecond);
 
 // Level 1 loaded and started: the flight screen is on top.
 bool StartFlight() {

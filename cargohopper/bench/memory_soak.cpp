@@ -99,7 +99,9 @@ int main() {
   long afterTwo = 0;
   for (int level = 1; level <= LevelsPlayed; ++level) {
     if (!PlayLevel()) {
-      fprintf(stderr, "level %d (number %d) did not start its flight or did not pass its stargate\n", level, currentLevel);
+      fprintf(stderr,
+              "level %d (number %d) did not start its flight or did not pass its stargate\n", level,
+              currentLevel);
       return 1;
     }
     if (topScreen->handler == WinnerScreen && !NewGame()) return 1;

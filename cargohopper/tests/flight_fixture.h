@@ -37,8 +37,8 @@ class FlightTest : public ::testing::Test {
   void Frames(int count = 1);
   // Level start (a fresh game when currentLevel is 1), ending on the first flight frame's eve.
   void StartLevel(int level = 1);
-  // Puts the truck, flying with its gear out, where this frame's fall of `vy` (gravity off) lands it on the
-  // landing band of `platform` (1-based).
+  // Puts the truck, flying with its gear out, where this frame's fall of `vy` (gravity off) lands
+  // it on the landing band of `platform` (1-based).
   void HoverOver(int platform, float vy);
   // The top screen's handler; null for an empty stack.
   static ScreenHandler Top() { return topScreen ? topScreen->handler : nullptr; }

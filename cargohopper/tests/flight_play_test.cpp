@@ -8,6 +8,7 @@
 #include "explosion.h"
 #include "flight.h"
 #include "frame_screens.h"
+#include "game_assets.h"
 #include "game_fixture.h"
 #include "game_state.h"
 #include "level.h"
@@ -61,6 +62,20 @@ TEST_F(FlightPlay, FlightFrameShowsTheSceneryUnderTheSpritesAndTheStatusDisplay)
   EXPECT_EQ(ReadPixel(gameScreen, 305, 19), SDL_MapRGB(gameScreen->format, 200, 160, 160));
   // Falling slowly: the green lamp.
   EXPECT_EQ(ReadPixel(gameScreen, 1, 14), SDL_MapRGB(gameScreen->format, 0, 255, 0));
+}
+
+TEST_F(FlightPlay, FaceButtonHeldThroughTheCountdownLowersTheGearInTheFirstFlightFrame) {
+  SkipSplashes();
+  PressForOneFrame(A);  // "Start Game"
+  PressPad(B);          // held from the countdown on
+  for (int i = 0; i < 200 && !OnTop(FlightScreen); ++i) Frame();
+  ASSERT_TRUE(OnTop(FlightScreen));
+  EXPECT_EQ(gearDown, 0);
+  Frame();
+  EXPECT_EQ(gearDown, 1);
+  EXPECT_EQ(truck->image, truckRightGearImage);
+  Frames(3);  // once per press
+  EXPECT_EQ(gearDown, 1);
 }
 
 TEST_F(FlightPlay, ExplosionOverTheLevel) {

@@ -9,12 +9,15 @@
 #include <string>
 
 #include "asset_files.h"
+#include "end_screens.h"
 #include "flight.h"
 #include "game_assets.h"
 #include "game_fixture.h"
 #include "game_state.h"
 #include "level.h"
 #include "level_globals.h"
+#include "screen_stack.h"
+#include "truck_reach.h"
 
 namespace {
 
@@ -92,6 +95,86 @@ TEST_F(LevelLoad, LoadsEachShippedLevelWithItsPlatformsDrawnIn) {
     SaveScreenshot(view, "cargohopper-level00" + std::to_string(n) + "-stargate.png");
   }
   SDL_FreeSurface(view);
+}
+
+// The level checker's landing places, tried in the real flight: the truck lands in each of
+// the checker's rows and columns over a platform, and in none beside them.
+TEST_F(LevelLoad, TheFlightLandsWhereTheLevelCheckerSaysItDoes) {
+  SkipSplashes();
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(LoadLevel(LastLevel));
+  PushScreen(LevelStartScreen);
+  Frame();
+  ASSERT_TRUE(OnTop(FlightScreen));
+  // One flight frame with the truck falling slowly, gear out, so that after its move its
+  // y lies at `y`; whether it landed on platform k + 1.
+  auto landsAt = [](int k, float x, float y) {
+    exploding = landedOn = 0;
+    lives = 4;
+    gearDown = 1;
+    target = pickupPlatform = routeFrom[0];
+    dropPlatform = routeTo[0];
+    truck->gravity = 0;
+    truck->vx = 0;
+    truck->vy = 0.01f;
+    truck->x = x;
+    truck->y = y - truck->vy;
+    Frame();
+    return landedOn == k + 1;
+  };
+  for (int k = 0; k < platformCount; ++k) {
+    const int top = platformY[k];
+    const float bandTop = (top - TruckFootLine) / 2.0f;
+    const float bandBottom = (top - TruckFootLine + LandingBandDepth) / 2.0f;
+    const int first = FirstLandingColumn(platformX[k]);
+    const int last = LastLandingColumn(platformX[k], platformWidth[k]);
+    const int row = FirstLandingRow(top);
+    // Columns, at a height inside the band.
+    const float inBand = (bandTop + bandBottom) / 2;
+    EXPECT_FALSE(landsAt(k, first - 1 + 0.5f, inBand)) << "platform " << k + 1;
+    EXPECT_TRUE(landsAt(k, first + 0.5f, inBand)) << "platform " << k + 1;
+    EXPECT_TRUE(landsAt(k, last + 0.5f, inBand)) << "platform " << k + 1;
+    EXPECT_FALSE(landsAt(k, last + 1 + 0.5f, inBand)) << "platform " << k + 1;
+    // Rows: the band's part in each of the checker's rows, and the rows on either side.
+    const float x = (first + last) / 2 + 0.5f;
+    for (int r = row; r < row + LandingRows; ++r) {
+      const float from = std::max<float>(r, bandTop), to = std::min<float>(r + 1, bandBottom);
+      ASSERT_LT(from, to) << "row " << r << " misses the band of platform " << k + 1;
+      EXPECT_TRUE(landsAt(k, x, (from + to) / 2)) << "platform " << k + 1 << " row " << r;
+    }
+    EXPECT_FALSE(landsAt(k, x, row - 0.5f)) << "platform " << k + 1;
+    EXPECT_FALSE(landsAt(k, x, row + LandingRows + 0.5f)) << "platform " << k + 1;
+  }
+  testing::internal::GetCapturedStdout();
+}
+
+// The checker's stargate window, tried in the real flight on the last level: a truck in
+// the middle of a window position ends the game with the winner picture.
+TEST_F(LevelLoad, TheFlightPassesTheStargateWhereTheLevelCheckerSaysItDoes) {
+  SkipSplashes();
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(LoadLevel(LastLevel));
+  PushScreen(LevelStartScreen);
+  Frame();
+  auto passesAt = [](int x, int y) {
+    EmptyScreenStack();
+    PushScreen(FlightScreen);
+    exploding = landedOn = gearDown = 0;
+    lives = 4;
+    target = pickupPlatform = dropPlatform = 0;
+    truck->vx = truck->vy = 0;
+    truck->x = x + 0.5f;
+    truck->y = y + 0.5f;
+    Frame();
+    return OnTop(WinnerScreen);
+  };
+  const int edges[][2] = {{22, 27}, {23, 27}, {31, 27}, {32, 27}, {27, 22},
+                          {27, 23}, {27, 31}, {27, 32}, {23, 23}, {31, 31}};
+  for (const auto& e : edges)
+    EXPECT_EQ(passesAt(e[0], e[1]), InStargateWindow(e[0], e[1])) << e[0] << ", " << e[1];
+  EXPECT_TRUE(InStargateWindow(23, 31));
+  EXPECT_FALSE(InStargateWindow(22, 27));
+  testing::internal::GetCapturedStdout();
 }
 
 TEST_F(LevelLoad, ALevelThatCannotBePlayedIsNamedOnStandardError) {

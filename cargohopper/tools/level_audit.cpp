@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ std::string Format(const char* format, ...) {
 // A data-folder file next to the level folder: "data/platform.png" becomes
 // "<level folder>/../platform.png".
 std::string SharedFile(const std::string& levelFolder, const char* assetFile) {
-  return levelFolder + "/../" + (strchr(assetFile, '/') + 1);
+  const std::filesystem::path file = strchr(assetFile, '/') + 1;
+  return (std::filesystem::path(levelFolder) / ".." / file).lexically_normal().string();
 }
 
 bool ReadFile(const std::string& path, std::string* contents) {

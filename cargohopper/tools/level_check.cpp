@@ -12,15 +12,16 @@
 
 int main(int argc, char** argv) {
   std::string folder, picture;
+  bool understood = true;
   for (int i = 1; i < argc; ++i) {
     if (strcmp(argv[i], "--picture") == 0 && i + 1 < argc)
       picture = argv[++i];
     else if (folder.empty() && argv[i][0] != '-')
       folder = argv[i];
     else
-      folder.clear(), i = argc;
+      understood = false;
   }
-  if (folder.empty()) {
+  if (!understood || folder.empty()) {
     fprintf(stderr, "usage: %s <level folder> [--picture <file.png>]\n", argv[0]);
     return 2;
   }
