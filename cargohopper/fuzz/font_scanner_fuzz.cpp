@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!image) return 0;
   BitmapFont* font = OpenBitmapFont(image);
   if (font) {
-    SDL_Surface* dst =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, 64, 16, 16, 0xF800, 0x07E0, 0x001F, 0);
+    SDL_Surface* dst = SDL_CreateRGBSurface(SDL_SWSURFACE, 64, 16, 16, 0xF800, 0x07E0, 0x001F, 0);
     char text[256];
     for (int i = 0; i < 255; ++i) text[i] = static_cast<char>(i + 1);
     text[255] = 0;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,7 +13,11 @@ class TempDataFolder {
  public:
   TempDataFolder() : previous_(std::filesystem::current_path()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "cargohopper-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
+    if (!mkdtemp(pattern.data())) {
+      perror("mkdtemp");  // never fall back on the build's own data/
+      abort();
+    }
+    path_ = pattern;
     std::filesystem::create_directory(path_ / "data");
     std::filesystem::current_path(path_);
   }
@@ -23,14 +28,6 @@ class TempDataFolder {
   }
   TempDataFolder(const TempDataFolder&) = delete;
   TempDataFolder& operator=(const TempDataFolder&) = delete;
-
-  // The working folder the test started in (the build's cargohopper/ folder).
-  const std::filesystem::path& previous() const { return previous_; }
-  // Copies a file of the build's data/ into this folder's data/.
-  void CopyFromBuild(const char* relativePath) const {
-    std::filesystem::copy_file(previous_ / relativePath, path_ / relativePath,
-                               std::filesystem::copy_options::overwrite_existing);
-  }
 
  private:
   std::filesystem::path previous_;
