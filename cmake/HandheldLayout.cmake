@@ -3,6 +3,8 @@
 function(install_game name)
   install(TARGETS ${name} RUNTIME DESTINATION ${name})
   if(EXISTS ${CMAKE_CURRENT_BINARY_DIR}/data OR TARGET ${name}_data)
-    install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/data DESTINATION ${name})
+    # A score table lying in the build's data/ (a test's, say) must never replace a player's.
+    install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/data DESTINATION ${name}
+            PATTERN hs.txt EXCLUDE PATTERN hs.txt.new EXCLUDE)
   endif()
 endfunction()

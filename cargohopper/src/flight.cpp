@@ -244,6 +244,11 @@ void PlaceCargo() {
 
 }  // namespace
 
+void DrawScenery(SDL_Surface* screen, int tx, int ty) {
+  DrawWindow(backgroundImage, screen, tx / 2, ty / 2);
+  DrawWindow(terrainView ? terrainView : terrainImage, screen, tx, ty);
+}
+
 Uint32 ReadPixel(SDL_Surface* s, int x, int y) {
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
   const bool locked = SDL_MUSTLOCK(s);
@@ -309,8 +314,7 @@ int LevelStartScreen(SDL_Surface*) {
 int FlightScreen(SDL_Surface* screen) {
   const int tx = static_cast<int>(truck->x), ty = static_cast<int>(truck->y);
   if (fee > 0) fee = static_cast<float>(fee - FeeDecay);
-  DrawWindow(backgroundImage, screen, tx / 2, ty / 2);
-  DrawWindow(terrainView ? terrainView : terrainImage, screen, tx, ty);
+  DrawScenery(screen, tx, ty);
   if (target == 0 && PassStargate(screen, tx, ty)) return 0;
   if (exploding == 1) {
     Explode(screen);

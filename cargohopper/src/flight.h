@@ -32,5 +32,9 @@ int TerrainHit();
 // flight frame without thrust still halts it and prints "Thrust End".
 void HaltRocketKeepChannel();
 
+// The level's background from (tx / 2, ty / 2) and its terrain from (tx, ty), as a 320x240
+// window each: the scenery of the flight and of the pause.
+void DrawScenery(SDL_Surface* screen, int tx, int ty);
+
 int LevelStartScreen(SDL_Surface* screen);
 int FlightScreen(SDL_Surface* screen);

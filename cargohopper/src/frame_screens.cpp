@@ -168,12 +168,7 @@ int CountdownScreen(SDL_Surface* screen) {
 
 int PauseScreen(SDL_Surface* screen) {
   // The level where the truck stands; the background moves at half the terrain's speed.
-  const int x = static_cast<int>(truck->x), y = static_cast<int>(truck->y);
-  SDL_Rect background = {static_cast<Sint16>(x / 2), static_cast<Sint16>(y / 2), ScreenWidth,
-                         ScreenHeight};
-  SDL_BlitSurface(backgroundImage, &background, screen, nullptr);
-  SDL_Rect terrain = {static_cast<Sint16>(x), static_cast<Sint16>(y), ScreenWidth, ScreenHeight};
-  SDL_BlitSurface(terrainImage, &terrain, screen, nullptr);
+  DrawScenery(screen, static_cast<int>(truck->x), static_cast<int>(truck->y));
   PutTextCentred(screen, bigFont, 60, "PAUSE");
   PutTextCentred(screen, smallFont, 100, "[Start] to continue - [X] to quit");
   if (currentPad[START]) {

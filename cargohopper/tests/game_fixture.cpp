@@ -12,6 +12,7 @@
 #include "game_assets.h"
 #include "game_state.h"
 #include "level.h"
+#include "scores.h"
 #include "seams.h"
 #include "startup.h"
 
@@ -97,14 +98,9 @@ void ResetGame() {
   quitFlag = 0;
   gameScreen = nullptr;
   assetMissing = false;
-  currentLevel = 0;
-  money = 0.0f;
-  lives = 4;
-  fee = 10.0f;
-  target = pickupPlatform = dropPlatform = routeIndex = 0;
-  landedOn = gearDown = exploding = thrusting = landingArmed = 0;
-  thrustChannel = -1;
+  ResetGameState();
   explosionFrame = 0;
+  for (ScoreRecord& record : scoreTable) record = ScoreRecord{};
   RestoreSeams();
 }
 

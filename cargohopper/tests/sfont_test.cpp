@@ -50,7 +50,7 @@ struct Font {
   BitmapFont* font;
 };
 
-// The spec's first edge case: 11 pixels, markers at 0, 6 and 10.
+// The smallest useful font: 11 pixels, markers at 0, 6 and 10.
 SDL_Surface* ElevenPixelImage() { return FontImage(11, 3, {0, 6, 10}); }
 
 // Destination columns whose first picture row was drawn, with the source column each holds.
