@@ -2,14 +2,13 @@
 # Plays cargohopper in a real X window from the keyboard: through the splash pictures and the
 # menu into level 1 (Return), thrusting (cursor up) until it prints "Thrust", then out with
 # 7 and 9 held together (L and R). Checks the progress lines in order and the exit status.
-#   real_window.sh <Xvfb> <game folder holding data/> <cargohopper program>
+#   with_xvfb.sh <Xvfb> real_window.sh <game folder holding data/> <cargohopper program>
 set -euo pipefail
-xvfb=$1 folder=$2 program=$3
+folder=$1 program=$2
 work=$(mktemp -d)
 game_pid=""
 cleanup() {
   [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -20,14 +19,6 @@ fail() {
   echo "--- standard error"; cat "$work/stderr"
   exit 1
 }
-
-# -noreset: SDL opens the display, closes it and opens it again; -displayfd picks a free one.
-"$xvfb" -noreset -nolisten tcp -screen 0 640x480x16 -displayfd 3 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
 
 # Line-buffered, so that each progress line can be waited for as it is printed.
 (cd "$folder" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec stdbuf -oL "$program") \
