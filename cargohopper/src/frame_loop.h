@@ -4,7 +4,7 @@
 
 #include <SDL/SDL.h>
 
-#include "frame_pacer.h"
+#include "handheld.h"
 
 constexpr int FramePeriodMs = 40;
 constexpr int PadStateSize = 20;  // pad codes 0..18; higher joystick buttons are ignored

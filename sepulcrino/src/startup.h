@@ -4,7 +4,7 @@
 
 #include <SDL/SDL.h>
 
-#include "frame_pacer.h"
+#include "handheld.h"
 
 constexpr Uint32 FramePeriodMs = 40;  // 25 frames a second
 
