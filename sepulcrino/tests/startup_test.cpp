@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data_files.h"
 #include "game_fixture.h"
 #include "mixer_volume_spy.h"
 
@@ -55,17 +56,17 @@ int linesIn(const std::string& text) {
 
 TEST_F(SepulcrinoStartup, AMissingOrBrokenAssetIsNamedAndTheGameLeavesThroughTheMenu) {
   const struct {
-    const char* file;
+    std::string file;
     bool remove;  // else overwritten with garbage
     const char* audioDriver;
   } cases[] = {
-      {"data/coffin.7.png", true, "dummy"}, {"data/fondo.png", false, "dummy"},
-      {"data/help.png", true, "dummy"},     {"data/clap.wav", true, "dummy"},
-      {"data/search.wav", false, "dummy"},  {"data/open.wav", false, "none"},
-      {"data/arial.ttf", true, "dummy"},    {"data/arial.ttf", false, "none"},
+      {dataPath(tombFile(7)), true, "dummy"},      {dataPath(BackgroundFile), false, "dummy"},
+      {dataPath(HelpFile), true, "dummy"},         {dataPath(ClapSoundFile), true, "dummy"},
+      {dataPath(SearchSoundFile), false, "dummy"}, {dataPath(OpenSoundFile), false, "none"},
+      {dataPath(FontFile), true, "dummy"},         {dataPath(FontFile), false, "none"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + (c.remove ? " missing" : " broken"));
+    SCOPED_TRACE(c.file + (c.remove ? " missing" : " broken"));
     CopiedDataFolder folder;
     breakFile(c.file, c.remove);
     setenv("SDL_AUDIODRIVER", c.audioDriver, 1);
