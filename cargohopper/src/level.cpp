@@ -28,17 +28,7 @@ SDL_Surface* terrainImage = nullptr;
 SDL_Surface* mapImage = nullptr;
 SDL_Surface* platformImage = nullptr;
 
-namespace {
-
-// The level globals as one value, so a file is read into a copy and kept only when sound.
-struct LevelRecord {
-  int startX, startY, platformCount;
-  int platformX[MaxPlatforms], platformY[MaxPlatforms], platformWidth[MaxPlatforms];
-  int routeCount;
-  int routeFrom[MaxPlatforms], routeTo[MaxPlatforms];
-};
-
-LevelRecord CurrentRecord() {
+LevelRecord SaveLevelRecord() {
   LevelRecord r;
   r.startX = startX;
   r.startY = startY;
@@ -52,7 +42,7 @@ LevelRecord CurrentRecord() {
   return r;
 }
 
-void StoreRecord(const LevelRecord& r) {
+void RestoreLevelRecord(const LevelRecord& r) {
   startX = r.startX;
   startY = r.startY;
   platformCount = r.platformCount;
@@ -63,6 +53,8 @@ void StoreRecord(const LevelRecord& r) {
   memcpy(routeFrom, r.routeFrom, sizeof routeFrom);
   memcpy(routeTo, r.routeTo, sizeof routeTo);
 }
+
+namespace {
 
 // The file as a line reader with a 79-byte buffer: each read takes at most 78 bytes, up to
 // and including a newline, so a longer line comes in pieces.
@@ -119,7 +111,7 @@ bool CheckRouteEntry(const LevelRecord& r, int index, char* problem, size_t prob
 }  // namespace
 
 bool ReadLevelData(const char* bytes, size_t size, char* problem, size_t problemSize) {
-  LevelRecord r = CurrentRecord();
+  LevelRecord r = SaveLevelRecord();
   LineReader in{bytes, size, 0};
   in.ReadValue(&r.startX);
   in.ReadValue(&r.startY);
@@ -151,7 +143,7 @@ bool ReadLevelData(const char* bytes, size_t size, char* problem, size_t problem
     if (!CheckRouteEntry(r, k, problem, problemSize)) return false;
     printf("Path read\n");
   }
-  StoreRecord(r);
+  RestoreLevelRecord(r);
   return true;
 }
 

@@ -32,6 +32,17 @@ extern int routeCount;
 extern int routeFrom[MaxPlatforms];  // 0: no cargo, pass the stargate
 extern int routeTo[MaxPlatforms];
 
+// The level globals above as one value: a data file is read into a copy and kept only when
+// sound, and tests save and restore them.
+struct LevelRecord {
+  int startX, startY, platformCount;
+  int platformX[MaxPlatforms], platformY[MaxPlatforms], platformWidth[MaxPlatforms];
+  int routeCount;
+  int routeFrom[MaxPlatforms], routeTo[MaxPlatforms];
+};
+LevelRecord SaveLevelRecord();
+void RestoreLevelRecord(const LevelRecord& record);
+
 extern SDL_Surface* backgroundImage;
 extern SDL_Surface* terrainImage;
 extern SDL_Surface* mapImage;

@@ -69,7 +69,7 @@ void WriteSharedFiles(const fs::path& dataDir) {
 class LevelCheck : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved = SaveLevelGlobals();
+    saved = SaveLevelRecord();
     std::string pattern = (fs::temp_directory_path() / "levelcheck-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dataDir = pattern;
@@ -77,7 +77,7 @@ class LevelCheck : public ::testing::Test {
   }
   void TearDown() override {
     fs::remove_all(dataDir);
-    RestoreLevelGlobals(saved);
+    RestoreLevelRecord(saved);
   }
 
   // Writes the level into a folder of its own and runs the checker on it.
@@ -98,7 +98,7 @@ class LevelCheck : public ::testing::Test {
     return status;
   }
 
-  LevelGlobals saved;
+  LevelRecord saved;
   fs::path dataDir;
   std::string report;
 };

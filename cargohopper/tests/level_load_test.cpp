@@ -24,14 +24,14 @@ namespace {
 class LevelLoad : public CargohopperGame {
  protected:
   void SetUp() override {
-    saved = SaveLevelGlobals();
+    saved = SaveLevelRecord();
     CargohopperGame::SetUp();
   }
   void TearDown() override {
     CargohopperGame::TearDown();
-    RestoreLevelGlobals(saved);
+    RestoreLevelRecord(saved);
   }
-  LevelGlobals saved;
+  LevelRecord saved;
 };
 
 std::string LevelFile(int n, const char* name) {

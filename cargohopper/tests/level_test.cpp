@@ -13,8 +13,8 @@ namespace {
 
 class LevelData : public ::testing::Test {
  protected:
-  void SetUp() override { saved = SaveLevelGlobals(); }
-  void TearDown() override { RestoreLevelGlobals(saved); }
+  void SetUp() override { saved = SaveLevelRecord(); }
+  void TearDown() override { RestoreLevelRecord(saved); }
 
   // Reads `text`, keeping what it prints and the problem it reports.
   bool Read(const std::string& text) {
@@ -25,7 +25,7 @@ class LevelData : public ::testing::Test {
     return accepted;
   }
 
-  LevelGlobals saved;
+  LevelRecord saved;
   char problem[128];
   std::string printed;
 };
@@ -156,7 +156,7 @@ TEST_F(LevelData, StargateEntriesAndTheLimitsAreAccepted) {
 
 TEST_F(LevelData, RejectsWhatCouldNeverBePlayedAndKeepsThePreviousLevel) {
   ASSERT_TRUE(Read(ThreePlatforms("1\n1\n2\n")));
-  const LevelGlobals before = SaveLevelGlobals();
+  const LevelRecord before = SaveLevelRecord();
   struct Case {
     std::string text;
     const char* problem;
@@ -178,7 +178,7 @@ TEST_F(LevelData, RejectsWhatCouldNeverBePlayedAndKeepsThePreviousLevel) {
   for (const Case& c : cases) {
     EXPECT_FALSE(Read(c.text)) << c.problem;
     EXPECT_STREQ(problem, c.problem);
-    EXPECT_TRUE(SameGlobals(SaveLevelGlobals(), before)) << c.problem;
+    EXPECT_TRUE(SameLevelRecord(SaveLevelRecord(), before)) << c.problem;
   }
 }
 
