@@ -1,7 +1,7 @@
 // blockdrop: two players drop blocks side by side on one handheld. Player 0 plays the left
-// well with the stick, player 1 the right well with A, B, X and Y. The main thread polls
-// the pad (the keyboard on a desktop without one); a tick thread runs every 50 ms and does
-// all the game logic and all the drawing.
+// well with the stick, player 1 the right well with A, B, X and Y. The main thread waits for
+// the pad's events (the keyboard's on a desktop without one); a tick thread runs every 50 ms
+// and does all the game logic and all the drawing.
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_mixer.h>
@@ -545,11 +545,13 @@ void HandleEvent(const SDL_Event& polled) {
   }
 }
 
-// Polls without sleeping, as fast as it can.
+// Waits for each event: while none is queued SDL sleeps, looking again every 10 ms, so an
+// idle loop takes next to no processor time. Only HandleEvent sets `done`, and the loop ends
+// right after it; the tick runs on its own and never waits for this loop.
 void EventLoop() {
   SDL_Event event;
   while (!done) {
-    if (SDL_PollEvent(&event)) HandleEvent(event);
+    if (SDL_WaitEvent(&event)) HandleEvent(event);
   }
 }
 
