@@ -1,7 +1,7 @@
 // blockdrop: two players drop blocks side by side on one handheld. Player 0 plays the left
-// well with the stick, player 1 the right well with A, B, X and Y. The main thread polls
-// the pad (the keyboard on a desktop without one); a tick thread runs every 50 ms and does
-// all the game logic and all the drawing.
+// well with the stick, player 1 the right well with A, B, X and Y. The main thread waits for
+// the pad's events (the keyboard's on a desktop without one); a tick thread runs every 50 ms
+// and does all the game logic and all the drawing.
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_mixer.h>
@@ -312,6 +312,21 @@ SDL_Surface* DecodeKeyed(const BuiltInPicture& picture) {
   return surface;
 }
 
+// The tick blits the tiles and the background every 50 ms. Decoded, they are 24-bit, and
+// SDL would convert every pixel of every blit; in the screen's format the background's blit
+// is a copy. A keyed picture keeps its key, run-length encoded: a keyed picture in the
+// screen's format without it blits slower than the 24-bit one. Frees the decoded picture;
+// null when there is none or it does not convert.
+SDL_Surface* InScreenFormat(SDL_Surface* decoded) {
+  if (!decoded) return nullptr;
+  SDL_Surface* converted = SDL_DisplayFormat(decoded);  // carries the key over, mapped
+  if (converted && (decoded->flags & SDL_SRCCOLORKEY)) {
+    SDL_SetColorKey(converted, SDL_SRCCOLORKEY | SDL_RLEACCEL, converted->format->colorkey);
+  }
+  SDL_FreeSurface(decoded);
+  return converted;
+}
+
 }  // namespace
 
 void SetDigit(Uint8 width, Uint8 height) {
@@ -405,8 +420,8 @@ int Init() {
     return 0;
   }
   if (OpenAudio() < 0) return 0;
-  image = DecodeKeyed(tilesPicture);
-  back = DecodePicture(backPicture);
+  image = InScreenFormat(DecodeKeyed(tilesPicture));
+  back = InScreenFormat(DecodePicture(backPicture));
   SetDigit(10, 13);
   // The badge is decoded when Start draws it; make sure now that it can be.
   SDL_Surface* badge = DecodePicture(badgePicture);
@@ -530,11 +545,13 @@ void HandleEvent(const SDL_Event& polled) {
   }
 }
 
-// Polls without sleeping, as fast as it can.
+// Waits for each event: while none is queued SDL sleeps, looking again every 10 ms, so an
+// idle loop takes next to no processor time. Only HandleEvent sets `done`, and the loop ends
+// right after it; the tick runs on its own and never waits for this loop.
 void EventLoop() {
   SDL_Event event;
   while (!done) {
-    if (SDL_PollEvent(&event)) HandleEvent(event);
+    if (SDL_WaitEvent(&event)) HandleEvent(event);
   }
 }
 

@@ -1,28 +1,18 @@
-// One game tick (the rules for both players and the full redraw) with both wells nearly
-// full, under SDL's dummy video driver so that the display update costs nothing.
+// One game tick (the rules for both players and the full redraw), with only the two falling
+// pieces and with both wells nearly full, under SDL's dummy video driver so that the display
+// update costs nothing. Count its instructions with callgrind (--toggle-collect=DrawSet*).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "blockdrop.h"
+#include "nearly_full_wells.h"
 
 namespace {
 
-// Rows 3 to 15 of both wells full but for one hole each, so no row is ever removed.
-void FillWells() {
-  ClearWells();
-  for (int p = 0; p < 2; ++p) {
-    for (int r = 3; r <= 15; ++r) {
-      for (int c = 0; c < 10; ++c) {
-        if (c != (r * 3 + p) % 10)
-          pan[216 * p + 12 * (r + 1) + c + 1] = static_cast<Uint8>(1 + (r + c) % 7);
-      }
-    }
-  }
-}
-
-void BM_Tick(benchmark::State& state) {
+void Tick(benchmark::State& state, bool nearlyFull) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   returnToSystemMenu = [] {};
@@ -31,7 +21,7 @@ void BM_Tick(benchmark::State& state) {
     return;
   }
   Start();
-  FillWells();
+  if (nearlyFull) FillWellsNearlyFull();
   Uint8 wells[sizeof pan];
   memcpy(wells, pan, sizeof pan);
   Sint16 startMy[2] = {my[0], my[1]};
@@ -43,9 +33,17 @@ void BM_Tick(benchmark::State& state) {
     rotate[0] = rotate[1] = 0;
     DrawSet(50);
   }
+  for (SDL_Surface** picture : {&image, &back}) {
+    SDL_FreeSurface(*picture);
+    *picture = nullptr;
+  }
   SDL_Quit();
 }
-BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
+
+void BM_TickFewPieces(benchmark::State& state) { Tick(state, false); }
+void BM_TickNearlyFullWells(benchmark::State& state) { Tick(state, true); }
+BENCHMARK(BM_TickFewPieces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickNearlyFullWells)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,7 +2,13 @@
 // previews, the badge and the digits; plus the built-in pictures themselves.
 #include <SDL/SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
 #include "bar_colours.h"
+#include "benchmarks/nearly_full_wells.h"
 #include "game_fixture.h"
 
 namespace {
@@ -187,4 +193,120 @@ TEST_F(GameTest, AFullFrameWithBothWellsPartlyFilled) {
   EXPECT_FALSE(path.empty());
   EXPECT_EQ(At(10 + 12 * 0 + 5, 38 + 12 * 15 + 5), On565(Face(1)));
   EXPECT_EQ(At(187 + 12 * 9 + 5, 38 + 12 * 15 + 5), On565(Face(7)));
+}
+
+namespace {
+
+// Everything a tick reads and writes, so that the same ticks can be run twice.
+struct TickState {
+  Uint8 wells[sizeof pan];
+  Uint8 kinds[4];
+  Sint8 rotations[2];
+  Sint16 x[2], y[2], oldX[2], oldY[2];
+  Sint8 steps[4];
+  Uint8 turn;
+
+  static TickState Save() {
+    TickState s;
+    std::copy(std::begin(pan), std::end(pan), s.wells);
+    std::copy(std::begin(block), std::end(block), s.kinds);
+    for (int p = 0; p < 2; ++p) {
+      s.rotations[p] = rotate[p];
+      s.x[p] = mx[p], s.y[p] = my[p], s.oldX[p] = ox[p], s.oldY[p] = oy[p];
+    }
+    s.steps[0] = moveX, s.steps[1] = moveY, s.steps[2] = moveX2, s.steps[3] = moveY2;
+    s.turn = isYkey;
+    return s;
+  }
+  void Restore() const {
+    std::copy(std::begin(wells), std::end(wells), pan);
+    std::copy(std::begin(kinds), std::end(kinds), block);
+    for (int p = 0; p < 2; ++p) {
+      rotate[p] = rotations[p];
+      mx[p] = x[p], my[p] = y[p], ox[p] = oldX[p], oy[p] = oldY[p];
+    }
+    moveX = steps[0], moveY = steps[1], moveX2 = steps[2], moveY2 = steps[3];
+    isYkey = turn;
+  }
+};
+
+using Frame = std::vector<Uint16>;
+
+// The screen after each of `count` ticks, as the display update presented it.
+std::vector<Frame> RunTicks(int count) {
+  std::vector<Frame> frames;
+  for (int i = 0; i < count; ++i) {
+    DrawSet(50);
+    Frame frame(320 * 240);
+    SDL_LockSurface(screen);
+    for (int y = 0; y < 240; ++y) {
+      const Uint8* row = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
+      memcpy(&frame[320 * y], row, 320 * sizeof(Uint16));
+    }
+    SDL_UnlockSurface(screen);
+    frames.push_back(std::move(frame));
+  }
+  return frames;
+}
+
+}  // namespace
+
+// Start-up converts the tiles and the background to the screen's format once, so that the
+// tick does not convert them on every blit; the screen must not show the difference.
+// Reference frames come from the pictures as decoded, 24-bit, the tiles with their green key.
+TEST_F(GameTest, TicksDrawTheSamePixelsWithTheConvertedPicturesAsWithTheDecodedOnes) {
+  for (SDL_Surface* converted : {image, back}) {
+    EXPECT_EQ(converted->format->BitsPerPixel, screen->format->BitsPerPixel);
+    EXPECT_EQ(converted->format->Rmask, screen->format->Rmask);
+    EXPECT_EQ(converted->format->Gmask, screen->format->Gmask);
+    EXPECT_EQ(converted->format->Bmask, screen->format->Bmask);
+  }
+  EXPECT_EQ(image->flags & (SDL_SRCCOLORKEY | SDL_RLEACCELOK), SDL_SRCCOLORKEY | SDL_RLEACCELOK)
+      << "the tiles keep their key, run-length encoded";
+  EXPECT_EQ(back->flags & SDL_SRCCOLORKEY, 0u);
+
+  SDL_Surface* decodedTiles = DecodePicture(tilesPicture);
+  SDL_Surface* decodedBack = DecodePicture(backPicture);
+  ASSERT_NE(decodedTiles, nullptr);
+  ASSERT_NE(decodedBack, nullptr);
+  SDL_SetColorKey(decodedTiles, SDL_SRCCOLORKEY, 0xff00);
+  ASSERT_EQ(decodedTiles->format->BitsPerPixel, 24);
+  ASSERT_EQ(decodedBack->format->BitsPerPixel, 24);
+
+  struct Case {
+    const char* name;
+    void (*fill)();
+  } cases[] = {{"few pieces", [] {}}, {"nearly full wells", FillWellsNearlyFull}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    c.fill();
+    // Both pieces move, player 0's drops, player 1's turns: every tick draws another frame,
+    // and the pieces lock in the nearly full wells.
+    moveX = 1, moveY = 1, moveX2 = -1, moveY2 = 0;
+    isYkey = 1;
+    const TickState before = TickState::Save();
+    const std::vector<Frame> frames = RunTicks(6);
+
+    before.Restore();
+    SDL_Surface* convertedTiles = image;
+    SDL_Surface* convertedBack = back;
+    image = decodedTiles, back = decodedBack;
+    const std::vector<Frame> reference = RunTicks(6);
+    image = convertedTiles, back = convertedBack;
+
+    for (size_t f = 0; f < frames.size(); ++f) {
+      int differing = 0, first = -1;
+      for (int i = 0; i < 320 * 240; ++i) {
+        if (frames[f][i] == reference[f][i]) continue;
+        if (first < 0) first = i;
+        ++differing;
+      }
+      EXPECT_EQ(differing, 0) << "tick " << f << ": first at (" << first % 320 << ", "
+                              << first / 320 << ")";
+    }
+    EXPECT_TRUE(frames.front() != frames.back()) << "the pieces moved";
+  }
+  SDL_FreeSurface(decodedTiles);
+  SDL_FreeSurface(decodedBack);
 }

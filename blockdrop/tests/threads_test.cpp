@@ -1,6 +1,7 @@
 // The event loop and the tick thread running together, as in the program: pad events
 // pushed from another thread while both run, then START or a quit event. The
 // ThreadSanitizer build runs these.
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,6 +49,13 @@ std::pair<int, int> PieceColumns(int p) {
     left = std::min(left, x), right = std::max(right, x);
   }
   return {left, right};
+}
+
+// Processor time of the calling thread, in seconds.
+double ThreadSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 class LoopAndTick : public GameTest {
@@ -108,6 +116,26 @@ TEST_F(LoopAndTick, AQuitEventStopsTheTickBeforeThePicturesAreReleased) {
     }
     EXPECT_GE(cells, my[p] == 0 ? 0 : 4) << "player " << p;
   }
+}
+
+TEST_F(LoopAndTick, AnIdleLoopSleepsWhileTheTickGoesOnAndStartStillEndsIt) {
+  const unsigned ticksBefore = ticksDone.load(std::memory_order_acquire);
+  std::atomic<bool> ticked{false};
+  std::thread pad([&] {
+    ticked = WaitForTicks(ticksBefore + 10);  // half a second with no events at all
+    PressPad(START);
+  });
+  const double threadBefore = ThreadSeconds();
+  const auto wallBefore = std::chrono::steady_clock::now();
+  EventLoop();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+  const double busy = ThreadSeconds() - threadBefore;
+  pad.join();
+  EXPECT_TRUE(ticked) << "the tick does not wait for the event loop";
+  EXPECT_EQ(done, 1);
+  // A loop that polls without sleeping takes all the processor time it is given.
+  EXPECT_LT(busy, wall / 4) << busy << " s of processor time in " << wall << " s";
 }
 
 TEST(Program, PlaysUntilStartAndThenHandsTheHandheldBack) {
