@@ -58,11 +58,15 @@ void PressForOneFrame(int button, Kind kind, const std::string& label) {
   ReleasePad(button);
 }
 
-// Counts frames while `handler` is on top; the first as `first`.
+// Counts frames while `handler` is on top, the first as `first`; false when it was not on
+// top at all or never left.
 bool WhileOnTop(ScreenHandler handler, Kind first, Kind then, const std::string& label) {
   Kind kind = first;
   for (int i = 0; i < LongestSequence; ++i) {
-    if (!OnTop(handler)) return true;
+    if (!OnTop(handler)) {
+      if (i == 0) fprintf(stderr, "frame costs: no %s\n", label.c_str());
+      return i > 0;
+    }
     Frame(kind, label);
     kind = then;
   }

@@ -37,10 +37,14 @@ void press(int button) {
   ReleasePad(button);
 }
 
-// Counts the frames of a timed sequence until it leaves `state`.
+// Counts the frames of a timed sequence until it leaves `state`; false when the game was not
+// in that state at all or never left it.
 bool whileIn(GameState state, const std::string& label) {
   for (int i = 0; i < LongestSequence; ++i) {
-    if (gameState != state) return true;
+    if (gameState != state) {
+      if (i == 0) fprintf(stderr, "frame costs: no %s\n", label.c_str());
+      return i > 0;
+    }
     frame(Kind::Steady, label);
   }
   fprintf(stderr, "frame costs: %s did not end\n", label.c_str());
