@@ -1,18 +1,11 @@
 // The cost of the heaviest frames of play, over the first shipped level: a flight frame with
 // two thrusters firing, the cargo waiting and the status display, and the first frame of an
 // explosion (it seeds the particles as well as plotting them). Runs headless from the build
-// folder that holds data/. Under callgrind (count_instructions.sh) it counts the
-// instructions of one frame of each instead of timing them.
+// folder that holds data/. scripts/frame-costs counts every screen's instructions.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define HAVE_CALLGRIND 1
-#endif
 
 #include "explosion.h"
 #include "flight.h"
@@ -62,11 +55,6 @@ void PauseFrame() {
   FlipScreen(gameScreen);
 }
 
-struct Measured {
-  const char* name;
-  void (*frame)();
-} measured[] = {{"flight", FlightFrame}, {"explosion", ExplosionFrame}, {"pause", PauseFrame}};
-
 void RunFrames(benchmark::State& state, void (*frame)()) {
   for (auto _ : state) frame();
 }
@@ -102,20 +90,6 @@ int main(int argc, char** argv) {
     fprintf(stderr, "could not start a flight over level 1 (run from the build's cargohopper/)\n");
     return 1;
   }
-#ifdef HAVE_CALLGRIND
-  if (RUNNING_ON_VALGRIND) {
-    // One warm frame, then one counted frame of each kind, each in a dump of its own.
-    for (const Measured& m : measured) {
-      m.frame();
-      CALLGRIND_ZERO_STATS;
-      CALLGRIND_TOGGLE_COLLECT;
-      m.frame();
-      CALLGRIND_TOGGLE_COLLECT;
-      CALLGRIND_DUMP_STATS_AT(m.name);
-    }
-    return 0;
-  }
-#endif
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
