@@ -7,6 +7,7 @@
 
 #include "blockdrop.h"
 #include "frame_cost.h"
+#include "benchmarks/nearly_full_wells.h"
 
 using framecost::Count;
 using framecost::Kind;
@@ -22,17 +23,9 @@ void Ticks(const char* label, int count) {
   for (int i = 0; i < count; ++i) Count(Kind::Tick, label, [] { DrawSet(_timer); });
 }
 
-// Rows 3 to 15 of both wells full but for one hole each, so that no row is ever removed.
+// Both wells nearly full, the falling pieces back at the top.
 void FillWells() {
-  ClearWells();
-  for (int p = 0; p < 2; ++p) {
-    for (int r = 3; r <= 15; ++r) {
-      for (int c = 0; c < 10; ++c) {
-        if (c != (r * 3 + p) % 10)
-          pan[216 * p + 12 * (r + 1) + c + 1] = static_cast<Uint8>(1 + (r + c) % 7);
-      }
-    }
-  }
+  FillWellsNearlyFull();
   for (int p = 0; p < 2; ++p) {
     mx[p] = ox[p] = 4;
     my[p] = oy[p] = 0;
