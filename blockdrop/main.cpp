@@ -456,7 +456,7 @@ Uint32 DrawSet(Uint32 /*interval*/) {
     if (!CheckDown(p)) DeleteLine(p);
   }
   DrawPan();
-  SDL_UpdateRect(screen, 0, 0, 320, 240);
+  PresentScreenRect(screen, 0, 0, 320, 240);
   return _timer;
 }
 
@@ -492,6 +492,7 @@ void StopTick() {
 
 void HandleEvent(const SDL_Event& polled) {
   SDL_Event event = polled;
+  if (!DesktopEventToPadEvent(&event)) return;
   KeyEventToPadEvent(&event, keyboardIsPad);
   switch (event.type) {
     case SDL_JOYBUTTONDOWN:
@@ -560,5 +561,8 @@ int RunBlockdrop() {
 }
 
 #ifndef BLOCKDROP_GAME_LIBRARY
-int main(int /*argc*/, char** /*argv*/) { return RunBlockdrop(); }
+int main(int argc, char** argv) {
+  TakeDesktopOptions(argc, argv, "Blockdrop");
+  return RunBlockdrop();
+}
 #endif
