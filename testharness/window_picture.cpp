@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "handheld.h"
 #include "harness.h"
 
 namespace {
@@ -32,7 +33,7 @@ RgbImage ParseXwd(const std::string& d) {
   if ((bitsPerPixel != 32 && bitsPerPixel != 16) ||
       start + size_t(height) * bytesPerLine > d.size())
     return {};
-  RgbImage picture(int(width), int(height));
+  RgbImage picture(static_cast<int>(width), static_cast<int>(height));
   const int pixelBytes = int(bitsPerPixel / 8);
   for (Uint32 y = 0; y < height; ++y) {
     for (Uint32 x = 0; x < width; ++x) {

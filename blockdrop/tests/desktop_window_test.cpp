@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "handheld.h"
 
 TEST(BlockdropWindow, StartsFullScreenF11GivesTheScaledWindowAndBothShowTheFrame) {
   returnToSystemMenu = [] {};

@@ -17,7 +17,11 @@ TEST(CargohopperWindow, TheWindowShowsTheFrameScaledAndF11TogglesFullScreen) {
   SDL_WM_GetCaption(&title, nullptr);
   EXPECT_STREQ(title, "Cargohopper");
   BeginFrameLoop();
-  ASSERT_TRUE(RunOneFrame());
+  // The splash picture fades in: compare a frame with something on it.
+  for (int frame = 0; frame < 100 && ReadRgb(gameScreen, 160, 120) == Rgb{}; ++frame) {
+    ASSERT_TRUE(RunOneFrame());
+  }
+  ASSERT_FALSE(ReadRgb(gameScreen, 160, 120) == Rgb{});
   const struct {
     bool fullScreen;
     int scale, width, height;
