@@ -471,7 +471,7 @@ Uint32 DrawSet(Uint32 /*interval*/) {
     if (!CheckDown(p)) DeleteLine(p);
   }
   DrawPan();
-  SDL_UpdateRect(screen, 0, 0, 320, 240);
+  PresentScreenRect(screen, 0, 0, 320, 240);
   return _timer;
 }
 
@@ -507,6 +507,7 @@ void StopTick() {
 
 void HandleEvent(const SDL_Event& polled) {
   SDL_Event event = polled;
+  if (!DesktopEventToPadEvent(&event)) return;
   KeyEventToPadEvent(&event, keyboardIsPad);
   switch (event.type) {
     case SDL_JOYBUTTONDOWN:
@@ -577,5 +578,8 @@ int RunBlockdrop() {
 }
 
 #ifndef BLOCKDROP_GAME_LIBRARY
-int main(int /*argc*/, char** /*argv*/) { return RunBlockdrop(); }
+int main(int argc, char** argv) {
+  TakeDesktopOptions(argc, argv, "Blockdrop");
+  return RunBlockdrop();
+}
 #endif

@@ -1,4 +1,8 @@
 // cargohopper's entry: the whole program lives in the game library.
+#include "handheld.h"
 #include "startup.h"
 
-int main(int, char**) { return RunCargohopper(); }
+int main(int argc, char** argv) {
+  TakeDesktopOptions(argc, argv, "Cargohopper");
+  return RunCargohopper();
+}

@@ -60,11 +60,12 @@ find_program(XVFB_PROGRAM Xvfb)
 find_program(XDOTOOL_PROGRAM xdotool)
 find_program(XWD_PROGRAM xwd)
 
-# add_x11_test(NAME COMMAND command... [WORKDIR dir] [TIMEOUT seconds] [KEYBOARD])
+# add_x11_test(NAME COMMAND command... [WORKDIR dir] [TIMEOUT seconds] [KEYBOARD] [SCREEN WxHxD])
 # KEYBOARD: the test plays a game program as a person would, typing keys (xdotool) and
-# looking at its window (xwd); such a test runs in a native build only.
+# looking at its window (xwd); such a test runs in a native build only. SCREEN: the Xvfb
+# screen's size and depth (default 640x480x16).
 function(add_x11_test name)
-  cmake_parse_arguments(ARG "KEYBOARD" "WORKDIR;TIMEOUT" "COMMAND" ${ARGN})
+  cmake_parse_arguments(ARG "KEYBOARD" "WORKDIR;TIMEOUT;SCREEN" "COMMAND" ${ARGN})
   set(tools XVFB_PROGRAM)
   if(ARG_KEYBOARD)
     if(CMAKE_CROSSCOMPILING)
@@ -88,4 +89,24 @@ function(add_x11_test name)
            COMMAND ${PROJECT_SOURCE_DIR}/testharness/x11/with_xvfb.sh ${XVFB_PROGRAM} ${ARG_COMMAND}
            WORKING_DIRECTORY ${ARG_WORKDIR})
   set_tests_properties(${name} PROPERTIES LABELS xvfb TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_SCREEN)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT XVFB_SCREEN=${ARG_SCREEN})
+  endif()
+endfunction()
+
+# add_desktop_window_test(NAME SOURCES... [LIBS ...] [WORKDIR dir]): a test program that opens a
+# game's desktop window under the X11 video driver on a private 1920x1080 Xvfb, where the
+# default window scale is 3. Desktop builds only.
+function(add_desktop_window_test name)
+  cmake_parse_arguments(ARG "" "WORKDIR" "SOURCES;LIBS" ${ARGN})
+  if(NOT HANDHELD_DESKTOP)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testharness GTest::gtest GTest::gtest_main)
+  if(NOT ARG_WORKDIR)
+    set(ARG_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  add_x11_test(${name} KEYBOARD SCREEN 1920x1080x24 WORKDIR ${ARG_WORKDIR}
+               COMMAND env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy $<TARGET_FILE:${name}>)
 endfunction()

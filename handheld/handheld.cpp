@@ -1,5 +1,5 @@
-// The GP2X platform layer: key mapping and the keyboard in place of a missing pad, device
-// opening and the return to the system menu.
+// The GP2X platform layer: the build switch, key mapping and the keyboard in place of a
+// missing pad, audio opening and the return to the system menu.
 #include "handheld.h"
 
 #include <SDL/SDL_mixer.h>
@@ -30,7 +30,10 @@ PadButton KeyToPadButton(int keySym) {
 
 int (*countPads)() = SDL_NumJoysticks;
 
-bool KeyboardReplacesPad() { return countPads() == 0; }
+// The one switch between the two builds, set by the build (handheld/CMakeLists.txt).
+bool IsDesktopBuild() { return HANDHELD_DESKTOP != 0; }
+
+bool KeyboardReplacesPad() { return IsDesktopBuild() || countPads() == 0; }
 
 void KeyEventToPadEvent(SDL_Event* event, bool keyboardReplacesPad) {
   if (!keyboardReplacesPad) return;
@@ -44,12 +47,6 @@ void KeyEventToPadEvent(SDL_Event* event, bool keyboardReplacesPad) {
   event->jbutton.button = static_cast<Uint8>(button);
   event->jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
 }
-
-SDL_Surface* OpenScreen(int bitsPerPixel, Uint32 videoFlags) {
-  return SDL_SetVideoMode(ScreenWidth, ScreenHeight, bitsPerPixel, videoFlags);
-}
-
-SDL_Joystick* OpenPad() { return SDL_JoystickOpen(0); }
 
 int OpenAudio() { return Mix_OpenAudio(AudioRate, AudioFormat, AudioChannels, AudioChunkSize); }
 

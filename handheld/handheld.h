@@ -5,6 +5,9 @@
 
 #include <SDL/SDL.h>
 
+#include <string>
+#include <vector>
+
 // SDL joystick button numbers of the handheld's pad (joystick 0). Each stick diagonal is
 // a code of its own.
 enum PadButton {
@@ -47,8 +50,8 @@ PadButton KeyToPadButton(int keySym);
 // with or without a pad.
 extern int (*countPads)();
 
-// True when no pad is present, so the keyboard plays in its place (a desktop). Asked once at
-// start-up, after SDL_Init with the joystick flag.
+// True when the keyboard plays as the pad: on the handheld when no pad is present, on a desktop
+// always. Asked once at start-up, after SDL_Init with the joystick flag.
 bool KeyboardReplacesPad();
 
 // When `keyboardReplacesPad`, rewrites a key press or release into the press or release of
@@ -57,9 +60,23 @@ bool KeyboardReplacesPad();
 void KeyEventToPadEvent(SDL_Event* event, bool keyboardReplacesPad);
 
 // Sets the ScreenWidth x ScreenHeight video mode; null on failure (reason in SDL_GetError()).
+// On a desktop (not under SDL's dummy driver) the game gets a ScreenWidth x ScreenHeight
+// surface of that depth instead, which PresentScreen shows scaled in the window.
 SDL_Surface* OpenScreen(int bitsPerPixel, Uint32 videoFlags);
 
-// Opens joystick 0; null when there is no pad, which callers may ignore.
+// Shows what the game drew into OpenScreen's surface: SDL_Flip on the handheld; on a desktop
+// the scaled copy in the window.
+int PresentScreen(SDL_Surface* screen);
+// The same for a rectangle of the screen: SDL_UpdateRect on the handheld; on a desktop the
+// whole scaled frame.
+void PresentScreenRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h);
+
+// SDL_DisplayFormat on the handheld. On a desktop the format of OpenScreen's surface, which
+// may differ from the window's: pictures keep the depth the game draws in.
+SDL_Surface* DisplayFormat(SDL_Surface* picture);
+
+// Opens joystick 0; null when there is no pad, which callers may ignore. On a desktop an
+// opened pad is a desktop pad (see DesktopEventToPadEvent).
 SDL_Joystick* OpenPad();
 
 // Opens the mixer with the handheld's parameters; 0 on success, negative on failure.
@@ -74,6 +91,87 @@ void ReturnToSystemMenu();
 // executes `program` with itself as its only argument and the environment inherited.
 // Returns only when the exec failed.
 void ExecInFolder(const char* dir, const char* program);
+
+// ---- The desktop player: scaled window, full screen, desktop pads ----
+// All of it acts in a desktop build only; the handheld build runs every game as on the device.
+
+// True in a desktop build. For tests, which expect one path or the other; games never ask.
+bool IsDesktopBuild();
+
+// The window's scale: `--scale N` on the command line, else this environment variable, else
+// the largest that fits in two thirds of the display. Full screen (F11) fits the display.
+constexpr const char* ScaleVariable = "HANDHELD_SCALE";
+constexpr int MaxScale = 16;
+
+// Reads `--scale N` (or `--scale=N`) from the game's command line and keeps the window's
+// title; the first call in main. A bad scale is named in one line and the default is used.
+void TakeDesktopOptions(int argc, char** argv, const char* windowTitle);
+
+// A scale from text: a whole number from 1 to MaxScale, else 0.
+int ParseScale(const char* text);
+// The largest whole scale (at least 1) at which the handheld's screen fits the area.
+int ScaleToFit(int areaWidth, int areaHeight);
+// The default window scale on a display of this size: fits in two thirds of it.
+int DefaultWindowScale(int displayWidth, int displayHeight);
+
+// Converts pixels of one true-colour format to another, exactly as SDL_GetRGB then
+// SDL_MapRGB would, through a table per colour channel.
+struct PixelConverter {
+  const SDL_PixelFormat* from = nullptr;
+  std::vector<Uint32> red, green, blue;  // window pixel bits by the source channel's value
+};
+PixelConverter MakePixelConverter(const SDL_PixelFormat* from, const SDL_PixelFormat* to);
+
+// Copies `frame` into `window` with its top left at (x, y), each pixel as a `scale` x `scale`
+// square (nearest neighbour), converting to the window's format in the same pass. The frame
+// must lie inside the window; the window may be 2, 3 or 4 bytes a pixel.
+void ScaleFrame(const PixelConverter& converter, SDL_Surface* frame, SDL_Surface* window, int scale,
+                int x, int y);
+
+// Full screen on and off (F11): the frame at the largest whole scale that fits, centred on
+// black; off again, the window at its scale. False when the new mode could not be set (the
+// old one is kept then).
+bool ToggleFullScreen();
+// The window's state, for tests: the scale, where the frame lies, and full screen or not.
+struct WindowLayout {
+  int scale = 1;
+  int x = 0, y = 0;
+  bool fullScreen = false;
+};
+WindowLayout CurrentWindowLayout();
+
+// Desktop pads. Joystick 0 on a desktop reports its stick as a hat and two axes, and its own
+// button numbers; a layout names the pad code of each button. Default: 0-7 are A, B, X, Y,
+// L, R, SELECT, START and 9 (most pads' left stick press) is ENTER. This environment
+// variable gives another, as pad names by button number separated by commas, an empty
+// entry for a button that does nothing, e.g. "B,A,Y,X,L,R,SELECT,START,,ENTER".
+constexpr const char* PadLayoutVariable = "HANDHELD_PAD_BUTTONS";
+constexpr int DesktopPadButtons = 32;
+constexpr int NoPadButton = -1;
+constexpr int StickDeadZone = 32768 / 3;  // axis values nearer the centre count as centred
+struct PadLayout {
+  int padButton[DesktopPadButtons];  // a PadButton, or NoPadButton
+};
+PadLayout DefaultPadLayout();
+// False, with the reason in one line in `error`, when the text names an unknown button.
+bool ParsePadLayout(const char* text, PadLayout* layout, std::string* error);
+
+// The stick code for a direction (-1, 0 or 1 on each axis, y down), NoPadButton for centre.
+int StickCode(int x, int y);
+
+// While started, events of joystick 0 come from a desktop pad and DesktopEventToPadEvent
+// turns them into the handheld's. OpenPad starts it when a desktop build opens a pad;
+// tests start and stop it around pushed events.
+void StartDesktopPad(const PadLayout& layout);
+void StopDesktopPad();
+
+// The desktop's events as the game should see them, in the game's event pass before it looks
+// at the event. Returns false when the event reaches no game: F11 (which toggles full screen)
+// and pad motion that changes no direction. With a desktop pad started, its buttons become
+// their layout's pad codes, and its hat and first two axes the stick's eight codes, each
+// change a release of the old code and a press of the new one (the press queued behind).
+// Everything else, and all on the handheld, is left as it is.
+bool DesktopEventToPadEvent(SDL_Event* event);
 
 // Fixed-period frame pacing with catch-up, shared by the paced games. The clock is passed
 // in, so a game can route it through its own seams and tests can fake it.

@@ -1,4 +1,8 @@
 // sepulcrino's entry: the whole program lives in the game library.
+#include "handheld.h"
 #include "startup.h"
 
-int main(int, char**) { return runSepulcrino(); }
+int main(int argc, char** argv) {
+  TakeDesktopOptions(argc, argv, "Sepulcrino");
+  return runSepulcrino();
+}

@@ -49,6 +49,16 @@ Rgb ReadRgb(SDL_Surface* surface, int x, int y);
 // folder. Returns the path written, or an empty string on failure.
 std::string SaveScreenshot(SDL_Surface* surface, const std::string& fileName);
 
+// What the X server shows (the X11 video driver, under Xvfb), read with xwd: the game's
+// window, or in full screen the whole screen. Empty when it cannot be read.
+RgbImage ShownPicture(bool wholeScreen);
+// How many pixels of `shown` differ from `frame` drawn `scale` times as large with its top
+// left at (x, y), and, around it, from black; -1 for an empty picture.
+int ScaledMismatches(const RgbImage& shown, SDL_Surface* frame, int scale, int x, int y);
+// Presents `frame` (OpenScreen's surface) and looks, for up to ten seconds, until the screen
+// shows it as CurrentWindowLayout says; the pixels that differ at the last look.
+int MismatchesShown(SDL_Surface* frame);
+
 // What a forked child printed on its standard output (a pipe, so stdio buffers it fully)
 // and its exit status; -1 when it did not exit normally.
 struct ChildResult {

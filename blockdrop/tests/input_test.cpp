@@ -147,9 +147,11 @@ TEST_F(RulesTest, WithoutAPadKeysActAsTheirPadButtonsAndWithAPadTheyAreIgnored) 
       ResetGame();
       PadsPresent present(pads);
       InitStick(0);
-      EXPECT_EQ(keyboardIsPad, pads == 0);
+      // On a desktop the keyboard plays beside a pad too.
+      const bool keysPlay = pads == 0 || IsDesktopBuild();
+      EXPECT_EQ(keyboardIsPad, keysPlay);
       for (const KeyStep& step : c.keys) HandleEvent(KeyEvent(step.key, step.pressed));
-      EXPECT_EQ(CurrentInput(), pads == 0 ? byPad : untouched) << pads << " pads";
+      EXPECT_EQ(CurrentInput(), keysPlay ? byPad : untouched) << pads << " pads";
     }
   }
 }

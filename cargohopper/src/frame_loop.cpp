@@ -24,6 +24,7 @@ void SetPad(int code, Uint8 held) {
 void TakeEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (!DesktopEventToPadEvent(&event)) continue;
     switch (event.type) {
       case SDL_KEYDOWN: SetPad(KeyToPadButton(event.key.keysym.sym), 1); break;
       case SDL_KEYUP: SetPad(KeyToPadButton(event.key.keysym.sym), 0); break;

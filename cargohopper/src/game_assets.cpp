@@ -12,6 +12,7 @@
 #include "end_screens.h"
 #include "frame_screens.h"
 #include "game_state.h"
+#include "handheld.h"
 #include "moving_objects.h"
 #include "screen_stack.h"
 
@@ -102,7 +103,7 @@ void KeyPicture(SDL_Surface* picture) {
 SDL_Surface* LoadConverted(const char* path, bool keyed) {
   SDL_Surface* loaded = IMG_Load(path);
   if (!loaded) return nullptr;
-  SDL_Surface* converted = SDL_DisplayFormat(loaded);
+  SDL_Surface* converted = DisplayFormat(loaded);
   SDL_FreeSurface(loaded);
   if (keyed) KeyPicture(converted);
   return converted;

@@ -20,7 +20,7 @@ void (*SeedRandom)(unsigned) = SeedRandomDefault;
 int (*PlayChannel)(int, Mix_Chunk*, int) = PlayChannelDefault;
 int (*HaltChannel)(int) = Mix_HaltChannel;
 int (*MixerVolume)(int, int) = Mix_Volume;
-int (*FlipScreen)(SDL_Surface*) = SDL_Flip;
+int (*FlipScreen)(SDL_Surface*) = PresentScreen;
 void (*ReturnToMenu)() = ReturnToSystemMenu;
 
 void RestoreSeams() {
@@ -31,6 +31,6 @@ void RestoreSeams() {
   PlayChannel = PlayChannelDefault;
   HaltChannel = Mix_HaltChannel;
   MixerVolume = Mix_Volume;
-  FlipScreen = SDL_Flip;
+  FlipScreen = PresentScreen;
   ReturnToMenu = ReturnToSystemMenu;
 }

@@ -12,7 +12,7 @@ extern void (*SeedRandom)(unsigned seed);                             // srand
 extern int (*PlayChannel)(int channel, Mix_Chunk* chunk, int loops);  // Mix_PlayChannel
 extern int (*HaltChannel)(int channel);                               // Mix_HaltChannel
 extern int (*MixerVolume)(int channel, int volume);                   // Mix_Volume
-extern int (*FlipScreen)(SDL_Surface* screen);                        // SDL_Flip
+extern int (*FlipScreen)(SDL_Surface* screen);                        // PresentScreen
 extern void (*ReturnToMenu)();  // ReturnToSystemMenu; returns only when the exec failed
 
 // Puts every seam back to its library call.

@@ -199,6 +199,18 @@ TEST_F(FrameLoopTest, KeysAndPadButtonsSetAndClearTheirEntries) {
   EXPECT_EQ(padState[UPLEFT], 0);
 }
 
+TEST_F(FrameLoopTest, F11IsTheStickPressOnlyOnTheHandheld) {
+  // On a desktop F11 toggles full screen and never reaches the game.
+  PushScreen(CountingScreen);
+  BeginFrameLoop();
+  PushKeyEvent(SDLK_F11, true);
+  RunOneFrame();
+  EXPECT_EQ(padState[ENTER], IsDesktopBuild() ? 0 : 1);
+  PushKeyEvent(SDLK_F11, false);
+  RunOneFrame();
+  EXPECT_EQ(padState[ENTER], 0);
+}
+
 TEST_F(FrameLoopTest, PadButtonsBeyondTheArrayAreIgnored) {
   PushScreen(CountingScreen);
   BeginFrameLoop();

@@ -94,15 +94,15 @@ TEST(KeyEventToPadEvent, LeavesKeysAloneWithAPadAndEveryOtherEventAlways) {
   }
 }
 
-TEST(KeyboardReplacesPad, OnlyWhenNoPadIsPresent) {
+TEST(KeyboardReplacesPad, OnTheHandheldOnlyWhenNoPadIsPresentOnADesktopAlways) {
   for (int pads : {0, 1, 2}) {
     PadsPresent present(pads);
-    EXPECT_EQ(KeyboardReplacesPad(), pads == 0) << pads << " pads";
+    EXPECT_EQ(KeyboardReplacesPad(), pads == 0 || IsDesktopBuild()) << pads << " pads";
   }
   // Unreplaced, it asks SDL: under the dummy drivers there is no pad.
   ASSERT_EQ(countPads, &SDL_NumJoysticks);
   ASSERT_EQ(SDL_Init(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-  EXPECT_EQ(KeyboardReplacesPad(), SDL_NumJoysticks() == 0);
+  EXPECT_EQ(KeyboardReplacesPad(), SDL_NumJoysticks() == 0 || IsDesktopBuild());
   SDL_Quit();
 }
 

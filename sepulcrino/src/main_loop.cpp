@@ -106,6 +106,7 @@ void buttonUp(int button) {
 void takeEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (!DesktopEventToPadEvent(&event)) continue;
     KeyEventToPadEvent(&event, keyboardIsPad);
     if (event.type == SDL_JOYBUTTONDOWN) buttonDown(event.jbutton.button);
     if (event.type == SDL_JOYBUTTONUP) buttonUp(event.jbutton.button);
@@ -170,5 +171,5 @@ void runFrame() {
     gameState = GameState::Opening;
     drawOpening();
   }
-  SDL_Flip(screen);
+  PresentScreen(screen);
 }

@@ -22,5 +22,5 @@ extern LoopState loop;
 // ends the game from any screen. With a pad, keys and the close event are ignored.
 extern bool keyboardIsPad;
 
-// Runs one whole frame, ending with SDL_Flip.
+// Runs one whole frame, ending with PresentScreen.
 void runFrame();

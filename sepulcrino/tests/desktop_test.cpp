@@ -48,7 +48,11 @@ TEST_F(SepulcrinoOnADesktop, KeysActAsThePadButtonsTheyStandFor) {
   });
 }
 
-TEST_F(SepulcrinoGame, WithAPadKeysAndTheCloseEventAreIgnored) {
+TEST_F(SepulcrinoGame, WithAPadKeysAndTheCloseEventAreIgnoredOnTheHandheld) {
+  if (IsDesktopBuild()) {
+    EXPECT_TRUE(keyboardIsPad) << "on a desktop the keyboard plays beside a pad";
+    return;
+  }
   EXPECT_FALSE(keyboardIsPad);
   PushQuitEvent();
   playKeys({

@@ -136,6 +136,7 @@ TEST_F(SepulcrinoStartup, WholeRunsArePacedAndEndInTheSystemMenu) {
     int pads;
     std::function<void(size_t)> afterSleep;  // events for the next frame
     GameState lastScreen;
+    bool handheldOnly = false;  // a desktop takes the close event beside a pad too
   } runs[] = {
       {"START on the title", 1,
        [](size_t n) {
@@ -147,7 +148,7 @@ TEST_F(SepulcrinoStartup, WholeRunsArePacedAndEndInTheSystemMenu) {
          if (n == 1) PushQuitEvent();
          if (n == 3) PressPad(START);
        },
-       GameState::Title},
+       GameState::Title, true},
       {"without a pad the close event ends play", 0,
        [](size_t n) {
          if (n == 1) PushKeyEvent(SDLK_4, true);  // A: a game starts
@@ -157,6 +158,7 @@ TEST_F(SepulcrinoStartup, WholeRunsArePacedAndEndInTheSystemMenu) {
   };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.what);
+    if (run.handheldOnly && IsDesktopBuild()) continue;
     resetSepulcrino();
     PadsPresent pads(run.pads);
     frameClock = {fakeTicks, fakeSleep};

@@ -1,0 +1,33 @@
+// blockdrop in a real desktop window (X11 under a 1920x1080 Xvfb): it asks for full screen
+// and gets it, F11 gives the window at three times the handheld's screen, and every pixel
+// shown is the frame's.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "handheld.h"
+
+TEST(BlockdropWindow, StartsFullScreenF11GivesTheScaledWindowAndBothShowTheFrame) {
+  returnToSystemMenu = [] {};
+  ASSERT_EQ(Init(), 1) << SDL_GetError();
+  InitStick(0);
+  Start();
+  DrawSet(0);
+  const struct {
+    bool fullScreen;
+    int scale, width, height;
+  } looks[] = {{true, 4, 1920, 1080}, {false, 3, 960, 720}, {true, 4, 1920, 1080}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.fullScreen ? "full screen" : "window");
+    const WindowLayout layout = CurrentWindowLayout();
+    EXPECT_EQ(layout.fullScreen, look.fullScreen);
+    EXPECT_EQ(layout.scale, look.scale);
+    EXPECT_EQ(SDL_GetVideoSurface()->w, look.width);
+    EXPECT_EQ(SDL_GetVideoSurface()->h, look.height);
+    EXPECT_EQ(MismatchesShown(screen), 0);
+    // F11 through the game's event handling: no pad flag is set by it.
+    HandleEvent(KeyEvent(SDLK_F11, true));
+    HandleEvent(KeyEvent(SDLK_F11, false));
+    EXPECT_EQ(isENTERkey, 0);
+  }
+  SDL_Quit();
+}
