@@ -319,7 +319,7 @@ SDL_Surface* DecodeKeyed(const BuiltInPicture& picture) {
 // null when there is none or it does not convert.
 SDL_Surface* InScreenFormat(SDL_Surface* decoded) {
   if (!decoded) return nullptr;
-  SDL_Surface* converted = SDL_DisplayFormat(decoded);  // carries the key over, mapped
+  SDL_Surface* converted = DisplayFormat(decoded);  // carries the key over, mapped
   if (converted && (decoded->flags & SDL_SRCCOLORKEY)) {
     SDL_SetColorKey(converted, SDL_SRCCOLORKEY | SDL_RLEACCEL, converted->format->colorkey);
   }
