@@ -3,10 +3,12 @@
 // area under it.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "asset_files.h"
 #include "key_colour.h"
 #include "make_art.h"
+#include "palette_reduction.h"
 
 namespace {
 
@@ -334,16 +336,55 @@ RgbImage ScoresBackground(const GlyphSet& glyphs, const SpriteSet& s) {
   return image;
 }
 
+// The game's 16-bit screen keeps the top 5, 6 and 5 bits of red, green and blue.
+constexpr int ShownRedBits = 5, ShownGreenBits = 6, ShownBlueBits = 5;
+
+int ShownLevel(uint8_t value, int bits) { return value >> (8 - bits); }
+// The colour a channel shows as, written back with its top bits repeated below them.
+uint8_t ChannelAsShown(uint8_t value, int bits) {
+  const int level = ShownLevel(value, bits);
+  return static_cast<uint8_t>(level << (8 - bits) | level >> (2 * bits - 8));
+}
+Rgb AsShown(Rgb c) {
+  return Rgb{ChannelAsShown(c.r, ShownRedBits), ChannelAsShown(c.g, ShownGreenBits),
+             ChannelAsShown(c.b, ShownBlueBits)};
+}
+// How many screen steps apart two colours show, on the channel furthest apart.
+int StepsApartOnScreen(Rgb a, Rgb b) {
+  auto apart = [](uint8_t x, uint8_t y, int bits) {
+    return std::abs(ShownLevel(x, bits) - ShownLevel(y, bits));
+  };
+  return std::max({apart(a.r, b.r, ShownRedBits), apart(a.g, b.g, ShownGreenBits),
+                   apart(a.b, b.b, ShownBlueBits)});
+}
+
+// A full-screen picture as a palette picture: SDL blits it through a lookup table where a
+// 24-bit one is converted pixel by pixel, and decodes it in a third of the time. The palette
+// is made from the colours as the screen shows them, so a picture that shows in at most 256
+// colours shows exactly as drawn; a larger one must show within one step of each channel.
+bool WriteScreenPicture(const RgbImage& drawn, const std::string& path, std::string* error) {
+  RgbImage shown = drawn;
+  for (Rgb& c : shown.pixels) c = AsShown(c);
+  const IndexedImage reduced = ReduceToPalette(shown);
+  for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+    if (StepsApartOnScreen(drawn.pixels[i], reduced.palette[reduced.pixels[i]]) > 1) {
+      *error = path + ": 256 colours do not show it within one step of each channel";
+      return false;
+    }
+  }
+  return WritePalettePng(reduced, path, error);
+}
+
 }  // namespace
 
 bool WritePictures(const GlyphSet& glyphs, const SpriteSet& s, const std::string& dataDir,
                    std::string* error) {
   auto path = [&dataDir](const char* asset) { return DataPath(dataDir, asset); };
-  return WriteRgbPng(SplashOne(glyphs, s), path(AssetFile::SplashOne), error) &&
-         WriteRgbPng(SplashTwo(glyphs, s), path(AssetFile::SplashTwo), error) &&
-         WriteRgbPng(MenuBackground(glyphs, s), path(AssetFile::MenuBackground), error) &&
-         WriteRgbPng(Winner(glyphs, s), path(AssetFile::Winner), error) &&
-         WriteRgbPng(Outro(glyphs, s), path(AssetFile::Outro), error) &&
-         WriteRgbPng(NameEntryBackground(), path(AssetFile::NameEntryBackground), error) &&
-         WriteRgbPng(ScoresBackground(glyphs, s), path(AssetFile::ScoresBackground), error);
+  return WriteScreenPicture(SplashOne(glyphs, s), path(AssetFile::SplashOne), error) &&
+         WriteScreenPicture(SplashTwo(glyphs, s), path(AssetFile::SplashTwo), error) &&
+         WriteScreenPicture(MenuBackground(glyphs, s), path(AssetFile::MenuBackground), error) &&
+         WriteScreenPicture(Winner(glyphs, s), path(AssetFile::Winner), error) &&
+         WriteScreenPicture(Outro(glyphs, s), path(AssetFile::Outro), error) &&
+         WriteScreenPicture(NameEntryBackground(), path(AssetFile::NameEntryBackground), error) &&
+         WriteScreenPicture(ScoresBackground(glyphs, s), path(AssetFile::ScoresBackground), error);
 }

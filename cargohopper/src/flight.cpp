@@ -23,21 +23,6 @@ Mix_Chunk* rocketSound = nullptr;
 
 namespace {
 
-// The terrain as drawn: a copy of terrainImage made at each level start, keyed with run-length
-// acceleration so that a frame's blit skips the free space run by run instead of testing each
-// pixel. The crash test reads terrainImage itself, whose pixels stay directly readable.
-SDL_Surface* terrainView = nullptr;
-
-void MakeTerrainView() {
-  SDL_FreeSurface(terrainView);
-  terrainView = nullptr;
-  if (!terrainImage) return;
-  terrainView = SDL_ConvertSurface(terrainImage, terrainImage->format, SDL_SWSURFACE);
-  if (terrainView) {
-    SDL_SetColorKey(terrainView, SDL_SRCCOLORKEY | SDL_RLEACCEL, terrainImage->format->colorkey);
-  }
-}
-
 // The sounds are loaded once per run, not per game; one that could not be loaded is null and
 // stays silent.
 void LoadSoundsOnce() {
@@ -300,7 +285,6 @@ int LevelStartScreen(SDL_Surface*) {
   fee = CargoFee;
   exploding = landedOn = routeIndex = gearDown = 0;
   LoadArrowImagesOnce();
-  MakeTerrainView();
   truck->x = static_cast<float>(startX);
   truck->y = static_cast<float>(startY);
   truck->vx = truck->vy = 0;

@@ -50,7 +50,8 @@ void StepVolumeDown() {
 
 void BeginFrameLoop() {
   for (Uint8& entry : padState) entry = 0;
-  framePacer = StartFramePacer(FramePeriodMs, SeamClock());
+  // The first frame is due at once: it is drawn, and the schedule waits from then on.
+  framePacer = FramePacer{FramePeriodMs, GetTicks()};
 }
 
 bool RunOneFrame() {

@@ -19,7 +19,8 @@ extern FramePacer framePacer;         // its nextFrameTicks: when the coming fra
 void StepVolumeUp();
 void StepVolumeDown();
 
-// Clears padState and starts the schedule: the first frame is due one period from now.
+// Clears padState and starts the schedule: the first frame is due now, the next one a period
+// later.
 void BeginFrameLoop();
 // One frame: events, volume, L+R, the paced wait, the top screen and the flip. False when the
 // loop ends: the stack is empty (then nothing was drawn) or quitFlag is set.

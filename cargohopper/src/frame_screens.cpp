@@ -52,11 +52,62 @@ constexpr CreditLine Credits[] = {
     {120, "Graphics: Hopper Crew"},
 };
 
+// The menu background as a menu frame shows it: menuBackground, with the alpha the splash
+// fade left on it, over black. Blended once and copied every frame; blended again when the
+// picture or its alpha changes.
+struct StoredBlend {
+  SDL_Surface* frame = nullptr;
+  SDL_Surface* source = nullptr;
+  Uint32 alphaFlag = 0;
+  Uint8 alpha = 0;
+} menuBlend;
+
 void ClearScreen(SDL_Surface* screen) { SDL_FillRect(screen, nullptr, 0); }
+
+void ForgetMenuBlend() {
+  SDL_FreeSurface(menuBlend.frame);
+  menuBlend = StoredBlend{};
+}
 
 void BlitAt(SDL_Surface* picture, SDL_Surface* screen, int x, int y) {
   SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
   SDL_BlitSurface(picture, nullptr, screen, &at);
+}
+
+// An opaque picture drawn at (0, 0) that covers the whole screen: a clear under it shows
+// nothing.
+bool CoversScreen(const SDL_Surface* picture, const SDL_Surface* screen) {
+  return picture->w >= screen->w && picture->h >= screen->h && picture->format->Amask == 0 &&
+         !(picture->flags & SDL_SRCCOLORKEY);
+}
+
+// The screen cleared and menuBackground blitted over it, from the stored blend.
+void DrawMenuBackground(SDL_Surface* screen) {
+  if (!menuBackground) {
+    ClearScreen(screen);
+    return;
+  }
+  const SDL_PixelFormat* f = screen->format;
+  const Uint32 alphaFlag = menuBackground->flags & SDL_SRCALPHA;
+  const Uint8 alpha = menuBackground->format->alpha;
+  if (!menuBlend.frame || menuBlend.source != menuBackground || menuBlend.alphaFlag != alphaFlag ||
+      menuBlend.alpha != alpha || menuBlend.frame->w != screen->w ||
+      menuBlend.frame->h != screen->h || menuBlend.frame->format->BitsPerPixel != f->BitsPerPixel) {
+    ForgetMenuBlend();
+    menuBlend.frame = SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h, f->BitsPerPixel,
+                                           f->Rmask, f->Gmask, f->Bmask, 0);
+    if (!menuBlend.frame) {
+      ClearScreen(screen);
+      BlitAt(menuBackground, screen, 0, 0);
+      return;
+    }
+    menuBlend.source = menuBackground;
+    menuBlend.alphaFlag = alphaFlag;
+    menuBlend.alpha = alpha;
+    ClearScreen(menuBlend.frame);
+    BlitAt(menuBackground, menuBlend.frame, 0, 0);
+  }
+  BlitAt(menuBlend.frame, screen, 0, 0);
 }
 
 bool FaceButtonHeld() {
@@ -69,7 +120,7 @@ void ConsumeFaceButtons() {
 
 // One frame of a splash: `first` shown, `second` fading in over it after SplashFadeStart.
 void SplashFrame(SDL_Surface* screen, SDL_Surface* first, SDL_Surface* second) {
-  ClearScreen(screen);
+  if (!CoversScreen(first, screen)) ClearScreen(screen);
   SDL_SetAlpha(first, SDL_SRCALPHA, 255);  // undoes the fade the previous splash left on it
   BlitAt(first, screen, 0, 0);
   const int n = splashFrame;
@@ -128,8 +179,7 @@ int SplashTwoScreen(SDL_Surface* screen) {
 }
 
 int MenuScreen(SDL_Surface* screen) {
-  ClearScreen(screen);
-  BlitAt(menuBackground, screen, 0, 0);
+  DrawMenuBackground(screen);
   // The action takes the selection from before this frame's move.
   if (FaceButtonHeld()) ActOnMenuSelection();
   MoveMenuSelection();
@@ -234,4 +284,5 @@ void ResetFrameScreens() {
   SDL_FreeSurface(creditsCanvas);
   creditsCanvas = nullptr;
   outroFrame = 0;
+  ForgetMenuBlend();
 }

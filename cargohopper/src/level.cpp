@@ -12,6 +12,8 @@
 #include <string>
 
 #include "asset_files.h"
+#include "flight.h"
+#include "frame_loop.h"
 #include "game_assets.h"
 #include "game_state.h"
 
@@ -27,6 +29,7 @@ SDL_Surface* backgroundImage = nullptr;
 SDL_Surface* terrainImage = nullptr;
 SDL_Surface* mapImage = nullptr;
 SDL_Surface* platformImage = nullptr;
+SDL_Surface* terrainView = nullptr;
 
 LevelRecord SaveLevelRecord() {
   LevelRecord r;
@@ -204,6 +207,24 @@ bool ReportMissingPicture(const char* path) {
 
 }  // namespace
 
+void MakeTerrainView(SDL_Surface* screen) {
+  SDL_FreeSurface(terrainView);
+  terrainView = nullptr;
+  if (!terrainImage) return;
+  terrainView = SDL_ConvertSurface(terrainImage, terrainImage->format, SDL_SWSURFACE);
+  if (!terrainView) return;
+  SDL_SetColorKey(terrainView, SDL_SRCCOLORKEY | SDL_RLEACCEL, terrainImage->format->colorkey);
+  if (!screen) return;
+  // One pixel blitted makes SDL encode the whole view; the screen's pixel is put back, so the
+  // frame being drawn shows nothing of it.
+  const Uint32 kept = ReadPixel(screen, 0, 0);
+  SDL_Rect one = {0, 0, 1, 1};
+  SDL_Rect at = {0, 0, 0, 0};
+  SDL_BlitSurface(terrainView, &one, screen, &at);
+  SDL_Rect corner = {0, 0, 1, 1};
+  SDL_FillRect(screen, &corner, kept);
+}
+
 bool LoadLevel(int n) {
   currentLevel = n;
   const LevelPaths paths = PathsOfLevel(n);
@@ -227,6 +248,7 @@ bool LoadLevel(int n) {
 
   FreePicture(&backgroundImage);
   FreePicture(&terrainImage);
+  FreePicture(&terrainView);
   FreePicture(&mapImage);
   backgroundImage = LoadConverted(paths.background, false);
   if (!backgroundImage) return ReportMissingPicture(paths.background);
@@ -236,5 +258,6 @@ bool LoadLevel(int n) {
   if (!mapImage) return ReportMissingPicture(paths.map);
 
   DrawPlatforms(terrainImage, platformImage, smallFont);
+  MakeTerrainView(gameScreen);
   return true;
 }

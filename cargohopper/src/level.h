@@ -47,6 +47,15 @@ extern SDL_Surface* backgroundImage;
 extern SDL_Surface* terrainImage;
 extern SDL_Surface* mapImage;
 extern SDL_Surface* platformImage;
+// The terrain as drawn: a copy of terrainImage keyed with run-length acceleration, so that a
+// frame's blit skips the free space run by run instead of testing each pixel. The crash test
+// reads terrainImage itself, whose pixels stay directly readable.
+extern SDL_Surface* terrainView;
+
+// Makes terrainView from terrainImage as it stands (null without a terrain) and, given the
+// screen, has SDL encode it for that screen now: SDL run-length encodes a picture on its first
+// blit to a surface, which would otherwise fall on the level's first flight frame.
+void MakeTerrainView(SDL_Surface* screen);
 
 // Reads a level's data.txt from memory into the globals above, printing the progress lines.
 // False, with `problem` set to what is wrong, when a count or platform number is out of range;
@@ -56,5 +65,6 @@ bool ReadLevelData(const char* bytes, size_t size, char* problem, size_t problem
 // Draws every platform's tiles and its number into the terrain, as the level shows them.
 void DrawPlatforms(SDL_Surface* terrain, SDL_Surface* tile, const BitmapFont* font);
 
-// Loads level n. False, after one line on standard error, when it cannot be played.
+// Loads level n, its terrain view encoded for gameScreen. False, after one line on standard
+// error, when it cannot be played.
 bool LoadLevel(int n);

@@ -149,6 +149,20 @@ TEST_F(CargohopperData, PicturesHaveTheSizesTheirPlacesAllow) {
   }
 }
 
+// The full-screen pictures are palette pictures: loading and converting a 24-bit one costs
+// a frame three times as much.
+TEST_F(CargohopperData, FullScreenPicturesArePalettePictures) {
+  for (const SizeCase& c : Sizes) {
+    if (c.minWidth != 320 || c.minHeight != 240) continue;
+    SCOPED_TRACE(c.file);
+    SDL_Surface* image = IMG_Load(c.file);
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->format->BitsPerPixel, 8);
+    EXPECT_NE(image->format->palette, nullptr);
+    SDL_FreeSurface(image);
+  }
+}
+
 // Transparent pixels hold exactly the KeyColour, and after the conversion to the screen's
 // format a pixel is the key's value exactly when it was transparent: no solid pixel would
 // vanish, and the terrain test's free-space value stays the key's alone.

@@ -137,7 +137,8 @@ void FlightTest::TearDown() {
   stargateImage = cargoImage = lifeSymbolImage = nullptr;
   flameLeftImage = flameRightImage = flameUpImage = flameDownImage = nullptr;
   for (SDL_Surface*& arrow : arrowImages) arrow = nullptr;
-  for (SDL_Surface** level : {&backgroundImage, &terrainImage, &mapImage, &platformImage}) {
+  for (SDL_Surface** level :
+       {&backgroundImage, &terrainImage, &terrainView, &mapImage, &platformImage}) {
     SDL_FreeSurface(*level);
     *level = nullptr;
   }
@@ -156,6 +157,7 @@ void FlightTest::Frames(int count) {
 
 void FlightTest::StartLevel(int level) {
   currentLevel = level;
+  MakeTerrainView(screen);  // as LoadLevel does for a level from files
   PushScreen(LevelStartScreen);
   Frames(1);
   ASSERT_EQ(Top(), FlightScreen);

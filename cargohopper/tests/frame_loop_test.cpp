@@ -55,7 +55,8 @@ class FrameLoopTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(FrameLoopTest, KeepsItsScheduleAndCatchesUpAfterALateFrame) {
-  // The third frame costs 100 ms: the two after it do not wait, then the schedule holds.
+  // The first frame is drawn at once. The third costs 100 ms: the two after it do not wait,
+  // then the schedule holds.
   frameCosts = {5, 5, 100, 5, 5, 5, 5};
   PushScreen(CostlyScreen);
   const Uint32 start = fakeTicks;
@@ -63,8 +64,8 @@ TEST_F(FrameLoopTest, KeepsItsScheduleAndCatchesUpAfterALateFrame) {
   EXPECT_EQ(handlerCalls, 7);
   EXPECT_EQ(flipCount, 7);
   // The eighth wait comes before the loop sees the empty stack.
-  EXPECT_EQ(sleeps, (std::vector<Uint32>{40, 35, 35, 0, 0, 10, 35, 35}));
-  EXPECT_EQ(framePacer.nextFrameTicks, start + 9 * FramePeriodMs);
+  EXPECT_EQ(sleeps, (std::vector<Uint32>{0, 35, 35, 0, 0, 10, 35, 35}));
+  EXPECT_EQ(framePacer.nextFrameTicks, start + 8 * FramePeriodMs);
 }
 
 TEST_F(FrameLoopTest, ClockJumpsNeitherFreezeNorFastForwardTheGame) {
@@ -73,10 +74,10 @@ TEST_F(FrameLoopTest, ClockJumpsNeitherFreezeNorFastForwardTheGame) {
     Sint32 jump;  // applied to the clock during the third frame
     std::vector<Uint32> sleeps;
   } cases[] = {
-      {"back ten seconds: one period at most", -10000, {40, 35, 35, 40, 35}},
-      {"back 20 ms: the wait is cut to one period", -20, {40, 35, 35, 40, 35}},
-      {"ahead half a second: caught up frame by frame", 500, {40, 35, 35, 0, 0}},
-      {"ahead an hour: a fresh schedule from now", 3600000, {40, 35, 35, 0, 35}},
+      {"back ten seconds: one period at most", -10000, {0, 35, 35, 40, 35}},
+      {"back 20 ms: the wait is cut to one period", -20, {0, 35, 35, 40, 35}},
+      {"ahead half a second: caught up frame by frame", 500, {0, 35, 35, 0, 0}},
+      {"ahead an hour: a fresh schedule from now", 3600000, {0, 35, 35, 0, 35}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

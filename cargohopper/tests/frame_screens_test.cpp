@@ -51,6 +51,29 @@ bool ScreenShows(SDL_Surface* picture, int tolerance = 0) {
 
 void NoWait(Uint32) {}
 
+std::vector<Uint16> Pixels(SDL_Surface* surface) {
+  std::vector<Uint16> pixels;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      y * surface->pitch);
+    pixels.insert(pixels.end(), row, row + surface->w);
+  }
+  SDL_UnlockSurface(surface);
+  return pixels;
+}
+
+// A black surface in the screen's format with `pictures` blitted at (0, 0), each with the
+// alpha it carries: a splash or menu frame the plain way.
+SDL_Surface* BlackWith(std::initializer_list<SDL_Surface*> pictures) {
+  const SDL_PixelFormat* f = gameScreen->format;
+  SDL_Surface* drawn = SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight,
+                                            f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, 0);
+  SDL_FillRect(drawn, nullptr, 0);
+  for (SDL_Surface* picture : pictures) SDL_BlitSurface(picture, nullptr, drawn, nullptr);
+  return drawn;
+}
+
 }  // namespace
 
 TEST_F(CargohopperGame, StartsWithTheFourScreensInTheirOrder) {
@@ -104,6 +127,53 @@ TEST_F(CargohopperGame, SplashesLastEightyFiveFramesUnlessStartCutsThemShort) {
       EXPECT_EQ(menuBackground->format->alpha, c.menuAlpha);
     }
     ReleasePad(START);
+  }
+}
+
+// Every splash and menu frame shows, pixel for pixel, its pictures blitted over a cleared
+// screen, whatever the screen held before; the menu's alpha is the one the splashes left.
+TEST_F(CargohopperGame, SplashAndMenuFramesShowTheirPicturesOverBlackExactly) {
+  const struct {
+    const char* what;
+    int pressInTwo;  // frame of splash two in which START is pressed; -1 none
+  } cases[] = {{"full fade: alpha 250", -1}, {"cut in the fade: alpha 110", 70}, {"opaque", 30}};
+  const Uint32 leftover = SDL_MapRGB(gameScreen->format, 255, 0, 255);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RestartScreens();
+    int mismatches = 0, frames = 0, menuFrames = 0;
+    while (frames < 300 && !OnTop(OutroSetupScreen)) {
+      SDL_Surface* first = OnTop(SplashOneScreen) ? splashOneImage : splashTwoImage;
+      SDL_Surface* second = OnTop(SplashOneScreen) ? splashTwoImage : menuBackground;
+      const bool splash = OnTop(SplashOneScreen) || OnTop(SplashTwoScreen);
+      const bool fading = splash && splashFrame >= 60;
+      if (OnTop(SplashTwoScreen) && splashFrame == c.pressInTwo) PressPad(START);
+      SDL_FillRect(gameScreen, nullptr, leftover);
+      Frame();
+      ReleasePad(START);
+      ++frames;
+      SDL_Surface* expected = !splash  ? BlackWith({menuBackground})
+                              : fading ? BlackWith({first, second})
+                                       : BlackWith({first});
+      if (!splash) {
+        const int y = 69 + 50 * menuSelection;
+        PutText(expected, bigFont, 20, y, "[");
+        PutText(expected, bigFont, 285, y, "]");
+        PutTextCentred(expected, bigFont, 70, "Start Game");
+        PutTextCentred(expected, bigFont, 120, "Scores");
+        PutTextCentred(expected, bigFont, 170, "Quit");
+        if (++menuFrames == 3) {  // a few menu frames, then "Quit"
+          menuSelection = 2;
+          PressPad(A);
+        }
+      }
+      if (Pixels(gameScreen) != Pixels(expected)) ++mismatches;
+      SDL_FreeSurface(expected);
+    }
+    EXPECT_TRUE(OnTop(OutroSetupScreen));
+    EXPECT_EQ(menuFrames, 4);
+    EXPECT_EQ(mismatches, 0);
+    ReleasePad(A);
   }
 }
 

@@ -89,6 +89,7 @@ void ResetGame() {
   FreeGameAssets();
   FreeSurface(backgroundImage);
   FreeSurface(terrainImage);
+  FreeSurface(terrainView);
   FreeSurface(mapImage);
   FreeSurface(platformImage);
   FreeChunk(explodeSound);

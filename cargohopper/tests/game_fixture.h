@@ -44,7 +44,7 @@ class DataFolderCopy {
 class CargohopperGame : public ::testing::Test {
  protected:
   // StartCargohopper with its standard output kept in startupOutput, then the frame loop's
-  // start (pad cleared, first frame due one period on).
+  // start (pad cleared, first frame due at once).
   void SetUp() override;
   void TearDown() override;
 

@@ -145,7 +145,9 @@ void updatePlay() {
       ++score2;
     }
   }
-  drawPlay();
+  // A tomb opened in this frame: the opening's first frame, drawn next, covers the whole screen
+  // with its own field.
+  if (openingFrames == 0) drawPlay();
 }
 
 void updateAndDraw() {

@@ -14,7 +14,52 @@ std::vector<int> expand(const std::vector<std::pair<int, int>>& runs) {
   return images;
 }
 
+std::vector<Uint32> screenPixels() {
+  std::vector<Uint32> pixels;
+  SDL_LockSurface(screen);
+  for (int y = 0; y < screen->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(screen->pixels) +
+                                                        y * screen->pitch);
+    pixels.insert(pixels.end(), row, row + screen->w);
+  }
+  SDL_UnlockSurface(screen);
+  return pixels;
+}
+
 }  // namespace
+
+// The frame in which a tomb opens draws the field once, and shows what the Play step's picture
+// with the opening's first frame drawn over it shows, whatever the screen held before.
+TEST_F(SepulcrinoGame, TheFrameOfAnOpeningShowsPlayWithTheOpeningDrawnOverIt) {
+  const struct {
+    const char* opener;
+    bool computer;
+  } cases[] = {{"the player", false}, {"the computer", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opener);
+    gameState = GameState::Title;
+    startGame(c.computer ? 1 : 2);
+    for (int t = 0; t < TombCount; ++t) field.tombs[t] = static_cast<TombState>(1 + t % 6);
+    field.tombs[44] = TombState::Closed;
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 0, 255));
+    if (c.computer) {
+      openByComputer(44);
+    } else {
+      openWithCursor(44);
+    }
+    ASSERT_EQ(gameState, GameState::Opening);
+    ASSERT_EQ(openingTomb, 44);
+    const std::vector<Uint32> shown = screenPixels();
+
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 0, 255));
+    drawPlay();
+    ++openingFrames;  // the opening's first frame once more
+    drawOpening();
+    EXPECT_TRUE(screenPixels() == shown);
+    openingFrames = 0;
+    openingTomb = -1;
+  }
+}
 
 TEST_F(SepulcrinoGame, AnOpeningShowsTheClosedLidThenTheOpenLidThenLeavesTheTombOut) {
   const struct {
