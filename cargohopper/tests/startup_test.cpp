@@ -191,14 +191,15 @@ TEST(CargohopperStartup, EveryBadFileIsNamedInOneStart) {
        }},
   };
   for (const Case& c : cases) c.spoil(c.file);
-  InstallFakeSeams();
+  // In a child, whose standard output reaches the pipe whole when it ends.
   testing::internal::CaptureStderr();
-  testing::internal::CaptureStdout();
-  const int status = RunCargohopper();
-  const std::string output = testing::internal::GetCapturedStdout();
+  const ChildResult child = RunInChild([] {
+    InstallFakeSeams();
+    ReturnToMenu = SystemMenuSaysSo;
+    return RunCargohopper();
+  });
   const std::string errors = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(systemMenuCalls, 1);
+  EXPECT_EQ(child.exitStatus, 1);
   const std::vector<std::string> lines = GameLines(errors);
   EXPECT_EQ(lines.size(), std::size(cases)) << errors;
   for (const Case& c : cases) {
@@ -214,12 +215,9 @@ TEST(CargohopperStartup, EveryBadFileIsNamedInOneStart) {
       << errors;
   EXPECT_NE(errors.find("data/bigfont.png (not a font)"), std::string::npos) << errors;
   EXPECT_NE(errors.find("data/fireup.png (not a regular file)"), std::string::npos) << errors;
-  EXPECT_EQ(output,
+  EXPECT_EQ(child.output,
             "Init SDL\nINITSCREEN\nINITSCREEN : DONE\nINITAUDIO\nSDL running\n"
-            "Init Game\nDF Loaded\nS3 Loaded\nMBG Loaded\n");
-  EXPECT_EQ(topScreen, nullptr);
-  ResetGame();
-  SDL_Quit();
+            "Init Game\nDF Loaded\nS3 Loaded\nMBG Loaded\nsystem menu\n");
 }
 
 TEST(CargohopperStartup, SoundsAreCheckedAsWavFilesWhenTheMixerIsClosed) {
