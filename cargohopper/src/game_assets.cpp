@@ -2,11 +2,10 @@
 // screens.
 #include "game_assets.h"
 
-#include <SDL/SDL_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "asset_files.h"
 #include "end_screens.h"
@@ -14,6 +13,8 @@
 #include "game_state.h"
 #include "handheld.h"
 #include "moving_objects.h"
+#include "picture_files.h"
+#include "safe_file.h"
 #include "screen_stack.h"
 
 BitmapFont* smallFont = nullptr;
@@ -37,6 +38,30 @@ bool assetMissing = false;
 
 namespace {
 
+// The longest sound file read at start-up.
+constexpr size_t SoundFileLimit = 8 * 1024 * 1024;
+
+// Start-up-checked files that LoadGameAssets has tried in this run: each was named already if
+// it could not be used, so the check of the others leaves it out.
+bool triedAtStartup[sizeof AssetFile::StartupChecked / sizeof AssetFile::StartupChecked[0]];
+
+void MarkTried(const char* path) {
+  int i = 0;
+  for (const char* file : AssetFile::StartupChecked) {
+    if (strcmp(file, path) == 0) triedAtStartup[i] = true;
+    ++i;
+  }
+}
+
+bool Tried(const char* path) {
+  int i = 0;
+  for (const char* file : AssetFile::StartupChecked) {
+    if (strcmp(file, path) == 0) return triedAtStartup[i];
+    ++i;
+  }
+  return false;
+}
+
 void Progress(const char* line) { printf("%s\n", line); }
 
 bool EndsWith(const char* text, const char* end) {
@@ -44,35 +69,68 @@ bool EndsWith(const char* text, const char* end) {
   return length >= endLength && strcmp(text + length - endLength, end) == 0;
 }
 
+bool IsFont(const char* path) {
+  return strcmp(path, AssetFile::SmallFont) == 0 || strcmp(path, AssetFile::BigFont) == 0;
+}
+
 // A sound is what the mixer can load; without an open mixer (which cannot load anything),
-// what SDL reads as a WAV.
-bool SoundReadable(const char* path) {
+// what SDL reads as a WAV. Null when it is usable, else why not.
+const char* SoundProblem(const char* path) {
+  static std::string why;
+  std::string bytes;
+  if (!ReadRegularFile(path, SoundFileLimit, &bytes, &why)) return why.c_str();
+  SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
-    SDL_RWops* file = SDL_RWFromFile(path, "rb");
-    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
-    if (chunk) Mix_FreeChunk(chunk);
-    return chunk != nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
+    if (!chunk) return "not a sound the mixer can play";
+    Mix_FreeChunk(chunk);
+    return nullptr;
   }
   SDL_AudioSpec spec;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path, &spec, &samples, &length)) return false;
+  if (!SDL_LoadWAV_RW(file, 1, &spec, &samples, &length)) return "not a WAV sound";
   SDL_FreeWAV(samples);
-  return true;
+  return nullptr;
 }
 
-// A picture is what IMG_Load reads; a font picture must also scan as a font.
-bool PictureReadable(const char* path) {
-  SDL_Surface* picture = IMG_Load(path);
-  if (!picture) return false;
-  bool usable = true;
-  if (strcmp(path, AssetFile::SmallFont) == 0 || strcmp(path, AssetFile::BigFont) == 0) {
+// A picture must decode with a size the game can use; a font picture must also scan as a
+// font. Null when it is usable, else why not.
+const char* PictureProblem(const char* path) {
+  SDL_Surface* picture = LoadPicture(path);
+  if (!picture) return SDL_GetError();
+  const char* problem = nullptr;
+  if (IsFont(path)) {
     BitmapFont* font = OpenBitmapFont(picture);
-    usable = font != nullptr;
+    if (!font) problem = "not a font";
     free(font);  // OpenBitmapFont allocates with calloc
   }
   SDL_FreeSurface(picture);
-  return usable;
+  return problem;
+}
+
+// One start-up load: a file that cannot be used is named, and the loading goes on so that
+// one start names every bad file.
+SDL_Surface* LoadAtStartup(const char* path, bool keyed) {
+  MarkTried(path);
+  SDL_Surface* picture = LoadConverted(path, keyed);
+  if (!picture) ReportBadAsset(path, SDL_GetError());
+  return picture;
+}
+
+BitmapFont* FontAtStartup(const char* path, bool converted) {
+  MarkTried(path);
+  SDL_Surface* picture = converted ? LoadConverted(path, false) : LoadPicture(path);
+  if (!picture) {
+    ReportBadAsset(path, SDL_GetError());
+    return nullptr;
+  }
+  BitmapFont* font = OpenBitmapFont(picture);
+  if (!font) {
+    ReportBadAsset(path, "not a font");
+    SDL_FreeSurface(picture);
+  }
+  return font;
 }
 
 void FreePicture(SDL_Surface*& picture) {
@@ -89,8 +147,8 @@ void FreeFont(BitmapFont*& font) {
 
 }  // namespace
 
-void ReportBadAsset(const char* path) {
-  fprintf(stderr, "cargohopper: cannot use %s (missing or unreadable)\n", path);
+void ReportBadAsset(const char* path, const char* why) {
+  fprintf(stderr, "cargohopper: cannot use %s (%s)\n", path, why);
   assetMissing = true;
 }
 
@@ -101,7 +159,7 @@ void KeyPicture(SDL_Surface* picture) {
 }
 
 SDL_Surface* LoadConverted(const char* path, bool keyed) {
-  SDL_Surface* loaded = IMG_Load(path);
+  SDL_Surface* loaded = LoadPicture(path);
   if (!loaded) return nullptr;
   SDL_Surface* converted = DisplayFormat(loaded);
   SDL_FreeSurface(loaded);
@@ -112,38 +170,42 @@ SDL_Surface* LoadConverted(const char* path, bool keyed) {
 void LoadGameAssets(SDL_Surface*) {
   EmptyScreenStack();
   Progress("Init Game");
-  splashOneImage = LoadConverted(AssetFile::SplashOne, false);
-  Progress("S1 Loaded");
-  smallFont = OpenBitmapFont(LoadConverted(AssetFile::SmallFont, false));
-  Progress("DF Loaded");
-  bigFont = OpenBitmapFont(IMG_Load(AssetFile::BigFont));
-  Progress("BF Loaded");
-  splashTwoImage = LoadConverted(AssetFile::SplashTwo, false);
-  Progress("S3 Loaded");
-  menuBackground = LoadConverted(AssetFile::MenuBackground, false);
-  Progress("MBG Loaded");
-  Progress("Images Loaded");
+  splashOneImage = LoadAtStartup(AssetFile::SplashOne, false);
+  if (splashOneImage) Progress("S1 Loaded");
+  smallFont = FontAtStartup(AssetFile::SmallFont, true);
+  if (smallFont) Progress("DF Loaded");
+  bigFont = FontAtStartup(AssetFile::BigFont, false);
+  if (bigFont) Progress("BF Loaded");
+  splashTwoImage = LoadAtStartup(AssetFile::SplashTwo, false);
+  if (splashTwoImage) Progress("S3 Loaded");
+  menuBackground = LoadAtStartup(AssetFile::MenuBackground, false);
+  if (menuBackground) Progress("MBG Loaded");
+  if (!assetMissing) Progress("Images Loaded");
 
   ClearObjectList();
-  truckRightImage = LoadConverted(AssetFile::TruckRight, false);
-  truckRightGearImage = LoadConverted(AssetFile::TruckRightGear, false);
-  truckLeftImage = LoadConverted(AssetFile::TruckLeft, false);
-  truckLeftGearImage = LoadConverted(AssetFile::TruckLeftGear, false);
+  truckRightImage = LoadAtStartup(AssetFile::TruckRight, false);
+  truckRightGearImage = LoadAtStartup(AssetFile::TruckRightGear, false);
+  truckLeftImage = LoadAtStartup(AssetFile::TruckLeft, false);
+  truckLeftGearImage = LoadAtStartup(AssetFile::TruckLeftGear, false);
   KeyPicture(truckRightImage);
   KeyPicture(truckRightGearImage);
   KeyPicture(truckLeftImage);
   KeyPicture(truckLeftGearImage);
-  stargateImage = LoadConverted(AssetFile::Stargate, true);
-  winnerImage = LoadConverted(AssetFile::Winner, false);
-  cargoImage = LoadConverted(AssetFile::Cargo, true);
+  stargateImage = LoadAtStartup(AssetFile::Stargate, true);
+  winnerImage = LoadAtStartup(AssetFile::Winner, false);
+  cargoImage = LoadAtStartup(AssetFile::Cargo, true);
   cargoMarker = NewMovingObject(cargoImage, 80, 80);
   cargoMarker->visible = 0;
   cargoMarker->gravity = 0.0f;
-  lifeSymbolImage = LoadConverted(AssetFile::LifeSymbol, true);
-  flameLeftImage = LoadConverted(AssetFile::FlameLeft, true);
-  flameRightImage = LoadConverted(AssetFile::FlameRight, true);
-  flameUpImage = LoadConverted(AssetFile::FlameUp, true);
-  flameDownImage = LoadConverted(AssetFile::FlameDown, true);
+  lifeSymbolImage = LoadAtStartup(AssetFile::LifeSymbol, true);
+  flameLeftImage = LoadAtStartup(AssetFile::FlameLeft, true);
+  flameRightImage = LoadAtStartup(AssetFile::FlameRight, true);
+  flameUpImage = LoadAtStartup(AssetFile::FlameUp, true);
+  flameDownImage = LoadAtStartup(AssetFile::FlameDown, true);
+
+  // The files loaded later (screen pictures, platform tile, sounds) are checked now, so that a
+  // hole in data/ ends the program before play, with every bad file named.
+  if (!AssetsComplete()) return;  // no screen runs: the start-up fails
 
   // The last pushed runs first.
   PushScreen(OutroSetupScreen);
@@ -173,15 +235,14 @@ void FreeGameAssets() {
   ClearObjectList();
   cargoMarker = nullptr;
   truck = nullptr;
+  for (bool& tried : triedAtStartup) tried = false;
 }
 
 bool AssetsComplete() {
   for (const char* path : AssetFile::StartupChecked) {
-    const bool readable = EndsWith(path, ".wav") ? SoundReadable(path) : PictureReadable(path);
-    if (!readable) {
-      ReportBadAsset(path);
-      return false;
-    }
+    if (Tried(path)) continue;
+    const char* problem = EndsWith(path, ".wav") ? SoundProblem(path) : PictureProblem(path);
+    if (problem) ReportBadAsset(path, problem);
   }
-  return true;
+  return !assetMissing;
 }

@@ -4,7 +4,6 @@
 
 #include <SDL/SDL_image.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "frame_loop.h"
 #include "game_assets.h"
 #include "game_state.h"
+#include "safe_file.h"
 
 int startX = 0, startY = 0;
 int platformCount = 0;
@@ -69,7 +69,8 @@ struct LineReader {
   size_t at;
 
   // False at the end of the data (nothing left to read): the value keeps what it held.
-  bool ReadValue(int* value) {
+  // `holdsNumber`, when asked, tells whether the line held digits at all.
+  bool ReadValue(int* value, bool* holdsNumber = nullptr) {
     if (at >= size) return false;
     char line[LineBufferSize];
     size_t n = 0;
@@ -81,7 +82,9 @@ struct LineReader {
     line[n] = '\0';
     // Base 0: 0x.. is hexadecimal, a leading 0 octal; a line without a number gives 0. A
     // value beyond int saturates, as strtol does where long is 32 bits (the handheld).
-    const long v = strtol(line, nullptr, 0);
+    char* end = nullptr;
+    const long v = strtol(line, &end, 0);
+    if (holdsNumber) *holdsNumber = end != line;
     *value = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
     return true;
   }
@@ -116,10 +119,23 @@ bool CheckRouteEntry(const LevelRecord& r, int index, char* problem, size_t prob
 bool ReadLevelData(const char* bytes, size_t size, char* problem, size_t problemSize) {
   LevelRecord r = SaveLevelRecord();
   LineReader in{bytes, size, 0};
-  in.ReadValue(&r.startX);
-  in.ReadValue(&r.startY);
+  bool xRead = false, yRead = false;
+  in.ReadValue(&r.startX, &xRead);
+  in.ReadValue(&r.startY, &yRead);
   if (!in.ReadValue(&r.platformCount)) r.platformCount = 0;
   printf("TX:%i TY: %i PC:%i\n", r.startX, r.startY, r.platformCount);
+  // A file without its start (empty, blank, not text) would fly from (0, 0) or from the
+  // previous level's start.
+  if (!xRead || !yRead) {
+    snprintf(problem, problemSize, "no start: lines 1 and 2 must each hold a number");
+    return false;
+  }
+  const int maxX = static_cast<int>(TruckMaxX), maxY = static_cast<int>(TruckMaxY);
+  if (r.startX < 0 || r.startY < 0 || r.startX > maxX || r.startY > maxY) {
+    snprintf(problem, problemSize, "the start (%i, %i) lies outside the truck's area 0..%i x 0..%i",
+             r.startX, r.startY, maxX, maxY);
+    return false;
+  }
   // Each count is checked before its loop: a count out of range would write past the arrays.
   if (r.platformCount < 0 || r.platformCount > MaxPlatforms) {
     snprintf(problem, problemSize, "platform count %i is outside 0..%i", r.platformCount,
@@ -150,6 +166,25 @@ bool ReadLevelData(const char* bytes, size_t size, char* problem, size_t problem
   return true;
 }
 
+bool PlatformsInsideTerrain(int terrainWidth, int terrainHeight, char* problem,
+                            size_t problemSize) {
+  for (int k = 0; k < platformCount; ++k) {
+    const int x = platformX[k], y = platformY[k], width = platformWidth[k];
+    if (width < 0) {
+      snprintf(problem, problemSize, "platform %i has a width of %i, below 0", k + 1, width);
+      return false;
+    }
+    // Compared without adding, so that no value can overflow.
+    if (x < 0 || y < 0 || y >= terrainHeight || x > terrainWidth || width > terrainWidth - x) {
+      snprintf(problem, problemSize,
+               "platform %i at (%i, %i) width %i lies outside the %i x %i terrain", k + 1, x, y,
+               width, terrainWidth, terrainHeight);
+      return false;
+    }
+  }
+  return true;
+}
+
 void DrawPlatforms(SDL_Surface* terrain, SDL_Surface* tile, const BitmapFont* font) {
   for (int k = 0; k < platformCount; ++k) {
     for (int j = 0; j < platformWidth[k] / PlatformTileWidth; ++j) {
@@ -167,18 +202,6 @@ void DrawPlatforms(SDL_Surface* terrain, SDL_Surface* tile, const BitmapFont* fo
 }
 
 namespace {
-
-// The whole file, or false when it cannot be opened or read.
-bool ReadWholeFile(const char* path, std::string* contents) {
-  FILE* file = fopen(path, "r");
-  if (!file) return false;
-  char chunk[4096];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, file)) > 0) contents->append(chunk, n);
-  const bool failed = ferror(file) != 0;
-  fclose(file);
-  return !failed;
-}
 
 void FreePicture(SDL_Surface** picture) {
   SDL_FreeSurface(*picture);
@@ -235,9 +258,9 @@ bool LoadLevel(int n) {
   platformImage = LoadConverted(AssetFile::PlatformTile, true);
   if (!platformImage) return ReportMissingPicture(AssetFile::PlatformTile);
 
-  std::string data;
-  if (!ReadWholeFile(paths.data, &data)) {
-    fprintf(stderr, "%s: cannot read the level data: %s\n", paths.data, strerror(errno));
+  std::string data, why;
+  if (!ReadRegularFile(paths.data, LevelFileLimit, &data, &why)) {
+    fprintf(stderr, "%s: cannot read the level data: %s\n", paths.data, why.c_str());
     return false;
   }
   char problem[128];
@@ -256,6 +279,10 @@ bool LoadLevel(int n) {
   if (!terrainImage) return ReportMissingPicture(paths.terrain);
   mapImage = LoadConverted(paths.map, true);
   if (!mapImage) return ReportMissingPicture(paths.map);
+  if (!PlatformsInsideTerrain(terrainImage->w, terrainImage->h, problem, sizeof problem)) {
+    fprintf(stderr, "%s: %s\n", paths.data, problem);
+    return false;
+  }
 
   DrawPlatforms(terrainImage, platformImage, smallFont);
   MakeTerrainView(gameScreen);

@@ -20,6 +20,9 @@ constexpr int MaxRouteCount = MaxPlatforms - 1;
 constexpr int MinTerrainWidth = 617, MinTerrainHeight = 456;
 constexpr int MinBackgroundWidth = 468, MinBackgroundHeight = 348;
 constexpr int MaxMapWidth = 36, MaxMapHeight = 30;
+// The flight never shows more than the sizes above; larger pictures only cost memory, which
+// the handheld has 64 MB of.
+constexpr int MaxLevelPictureWidth = 1024, MaxLevelPictureHeight = 1024;
 // One mini-map pixel covers this many terrain pixels each way (a tenth of the screen position).
 constexpr int MapScale = 20;
 
@@ -58,9 +61,15 @@ extern SDL_Surface* terrainView;
 void MakeTerrainView(SDL_Surface* screen);
 
 // Reads a level's data.txt from memory into the globals above, printing the progress lines.
-// False, with `problem` set to what is wrong, when a count or platform number is out of range;
-// the globals are then left as they were.
+// False, with `problem` set to what is wrong, when the start is not there (its two lines must
+// each hold a number) or lies outside the truck's area, or a count or platform number is out
+// of range; the globals are then left as they were.
 bool ReadLevelData(const char* bytes, size_t size, char* problem, size_t problemSize);
+
+// False, with `problem` set, when a platform of the globals above does not lie wholly inside
+// a terrain of this size (a width below 0 included). Every platform must pass before the
+// platforms are drawn or flown to.
+bool PlatformsInsideTerrain(int terrainWidth, int terrainHeight, char* problem, size_t problemSize);
 
 // Draws every platform's tiles and its number into the terrain, as the level shows them.
 void DrawPlatforms(SDL_Surface* terrain, SDL_Surface* tile, const BitmapFont* font);

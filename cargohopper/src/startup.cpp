@@ -50,9 +50,8 @@ int StartCargohopper() {
   SDL_ShowCursor(SDL_DISABLE);
   OpenPad();
   // Every screen needs its pictures: a hole in data/ ends the program before play.
-  if (!AssetsComplete()) return 1;
   LoadGameAssets(gameScreen);
-  return 0;
+  return assetMissing ? 1 : 0;
 }
 
 int RunCargohopper() {

@@ -150,7 +150,7 @@ TEST_F(LevelCheck, ReportsEachFault) {
       {"start in rock", [](FixtureLevel& l) { l.data.replace(0, 7, "150\n200"); },
        "the truck crashes at once at its start (150, 200)"},
       {"start outside", [](FixtureLevel& l) { l.data.replace(0, 3, "297"); },
-       "the start (297, 100) lies outside the truck's area 0..296 x 0..216"},
+       "data.txt: the start (297, 100) lies outside the truck's area 0..296 x 0..216"},
       // A ledge 10 pixels over platform 2: the truck's foot cannot reach the band under it.
       {"covered platform", [](FixtureLevel& l) { l.FillTerrain(380, 380, 100, 10, 1); },
        "platform 2: its landing band is covered: no truck can stand on it"},

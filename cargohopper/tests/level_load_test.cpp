@@ -1,5 +1,6 @@
 // Loading levels: the shipped four as the flight shows them, and levels that cannot be played.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "game_assets.h"
 #include "game_fixture.h"
 #include "game_state.h"
+#include "image_files.h"
 #include "level.h"
 #include "level_globals.h"
 #include "screen_stack.h"
@@ -55,6 +57,37 @@ void DrawFlightView(SDL_Surface* view, int x, int y) {
 }
 
 Uint32 TerrainPixel(int x, int y) { return ReadPixel(terrainImage, x, y); }
+
+void WriteData(const std::string& text) {
+  std::ofstream(LevelFile(1, AssetFile::LevelData), std::ios::trunc) << text;
+}
+
+void MakeFifo(const std::string& path) {
+  std::filesystem::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+}
+
+void LinkTo(const char* target, const std::string& path) {
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink(target, path);
+}
+
+// A one-colour palette picture of this size in place of the file.
+void WritePicture(const std::string& path, int w, int h) {
+  IndexedImage picture(w, h, 0);
+  picture.palette = {{90, 60, 40}};
+  std::string error;
+  ASSERT_TRUE(WritePalettePng(picture, path, &error)) << error;
+}
+
+// The start of a PNG file that claims this size: refused from its header, never decoded.
+void WritePngHeader(const std::string& path, Uint32 w, Uint32 h) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (Uint32 v : {w, h})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(v >> shift & 0xff);
+  bytes += std::string("\x08\x03\0\0\0", 5) + std::string(4 + 4096, '\x55');
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 TEST_F(LevelLoad, LoadsEachShippedLevelWithItsPlatformsDrawnIn) {
   SDL_Surface* view = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xf800, 0x07e0, 0x1f, 0);
@@ -239,9 +272,55 @@ TEST_F(LevelLoad, ALevelThatCannotBePlayedIsNamedOnStandardError) {
        LevelFile(1, AssetFile::LevelMap) + ": cannot load the picture: "},
       {"no platform tile", [] { std::filesystem::remove(AssetFile::PlatformTile); },
        std::string(AssetFile::PlatformTile) + ": cannot load the picture: "},
+      // Files that are no level file at all: nothing hangs or reads without end.
+      {"data file empty", [] { WriteData(""); },
+       LevelFile(1, AssetFile::LevelData) + ": no start: lines 1 and 2 must each hold a number\n"},
+      {"data file a FIFO", [] { MakeFifo(LevelFile(1, AssetFile::LevelData)); },
+       LevelFile(1, AssetFile::LevelData) + ": cannot read the level data: not a regular file\n"},
+      {"data file /dev/zero", [] { LinkTo("/dev/zero", LevelFile(1, AssetFile::LevelData)); },
+       LevelFile(1, AssetFile::LevelData) + ": cannot read the level data: not a regular file\n"},
+      {"data file a folder",
+       [] {
+         std::filesystem::remove(LevelFile(1, AssetFile::LevelData));
+         std::filesystem::create_directory(LevelFile(1, AssetFile::LevelData));
+       },
+       LevelFile(1, AssetFile::LevelData) +
+           ": cannot read the level data: a directory, not a regular file\n"},
+      {"start out of reach", [] { WriteData("99999999999\n10\n0\n0\n"); },
+       LevelFile(1, AssetFile::LevelData) +
+           ": the start (2147483647, 10) lies outside the truck's area 0..296 x 0..216\n"},
+      // The shipped terrain is 620 x 460.
+      {"platform beyond the terrain", [] { WriteData("150\n90\n1\n600\n100\n48\n0\n"); },
+       LevelFile(1, AssetFile::LevelData) +
+           ": platform 1 at (600, 100) width 48 lies outside the 620 x 460 terrain\n"},
+      {"platform wider than the terrain", [] { WriteData("150\n90\n1\n0\n100\n99999999999\n0\n"); },
+       LevelFile(1, AssetFile::LevelData) +
+           ": platform 1 at (0, 100) width 2147483647 lies outside the 620 x 460 terrain\n"},
+      {"platform width below 0", [] { WriteData("150\n90\n1\n100\n100\n-48\n0\n"); },
+       LevelFile(1, AssetFile::LevelData) + ": platform 1 has a width of -48, below 0\n"},
+      // Pictures the game cannot use.
+      {"terrain 1 x 1", [] { WritePicture(LevelFile(1, AssetFile::LevelTerrain), 1, 1); },
+       LevelFile(1, AssetFile::LevelTerrain) +
+           ": cannot load the picture: 1 x 1, smaller than 617 x 456\n"},
+      {"terrain 4000 x 4000",
+       [] { WritePngHeader(LevelFile(1, AssetFile::LevelTerrain), 4000, 4000); },
+       LevelFile(1, AssetFile::LevelTerrain) +
+           ": cannot load the picture: 4000 x 4000, larger than 1024 x 1024\n"},
+      {"background too small",
+       [] { WritePicture(LevelFile(1, AssetFile::LevelBackground), 480, 347); },
+       LevelFile(1, AssetFile::LevelBackground) +
+           ": cannot load the picture: 480 x 347, smaller than 468 x 348\n"},
+      {"map too large", [] { WritePicture(LevelFile(1, AssetFile::LevelMap), 37, 23); },
+       LevelFile(1, AssetFile::LevelMap) +
+           ": cannot load the picture: 37 x 23, larger than 36 x 30\n"},
+      {"platform tile larger than the screen",
+       [] { WritePicture(AssetFile::PlatformTile, 321, 6); },
+       std::string(AssetFile::PlatformTile) +
+           ": cannot load the picture: 321 x 6, larger than 320 x 240\n"},
   };
   for (const Case& c : cases) {
     DataFolderCopy data;
+    SCOPED_TRACE(c.name);
     c.spoil();
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -251,6 +330,21 @@ TEST_F(LevelLoad, ALevelThatCannotBePlayedIsNamedOnStandardError) {
     EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.name << ": " << error;
     EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << c.name << ": " << error;
   }
+}
+
+// A level file is read up to a bound, which no level reaches: text after the route, however
+// long, changes nothing.
+TEST_F(LevelLoad, ALevelFileWithALongTailLoadsAsWithout) {
+  DataFolderCopy data;
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(LoadLevel(1));
+  const std::string plain = testing::internal::GetCapturedStdout();
+  const LevelRecord read = SaveLevelRecord();
+  std::ofstream(LevelFile(1, AssetFile::LevelData), std::ios::app) << std::string(300000, '7');
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(LoadLevel(1));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), plain);
+  EXPECT_TRUE(SameLevelRecord(SaveLevelRecord(), read));
 }
 
 }  // namespace

@@ -56,29 +56,31 @@ TEST_F(LevelData, ReadsEachLineAsStrtolInBaseZero) {
       {"-99999999999", -2147483647 - 1},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(Read(std::string(c.line) + "\n5\n0\n0\n")) << c.line;
-    EXPECT_EQ(startX, c.value) << "line \"" << c.line << "\"";
-    EXPECT_EQ(startY, 5) << c.line;
+    // The line is platform 1's x: the start's lines must hold numbers in range.
+    ASSERT_TRUE(Read("10\n5\n1\n" + std::string(c.line) + "\n7\n24\n0\n")) << c.line << problem;
+    EXPECT_EQ(platformX[0], c.value) << "line \"" << c.line << "\"";
+    EXPECT_EQ(platformY[0], 7) << c.line;
   }
 }
 
 TEST_F(LevelData, LinesOf78CharactersOrMoreAreReadInPieces) {
   struct Case {
     std::string text;
-    int startX, startY, platformCount;
+    int startX, startY, platformCount, routeCount;
   } cases[] = {
       // 77 characters and the newline fill the buffer's 78: still one line.
-      {"5" + std::string(76, ' ') + "\n9\n0\n", 5, 9, 0},
-      // 78 characters: the bare newline is the next line, and reads as 0.
-      {"5" + std::string(77, ' ') + "\n9\n0\n", 5, 0, 9},
+      {"5" + std::string(76, ' ') + "\n9\n0\n4\n", 5, 9, 0, 4},
+      // 78 characters: the bare newline is the next line, and reads as 0 (the 4 is not read).
+      {"5\n9\n0" + std::string(77, ' ') + "\n4\n", 5, 9, 0, 0},
       // The remainder of a long line is the next line, number and all.
-      {"5" + std::string(77, ' ') + "7\n9\n0\n", 5, 7, 9},
+      {"5" + std::string(77, ' ') + "7\n9\n0\n", 5, 7, 9, 0},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(Read(c.text + "0\n")) << problem;
     EXPECT_EQ(startX, c.startX);
     EXPECT_EQ(startY, c.startY);
     EXPECT_EQ(platformCount, c.platformCount);
+    EXPECT_EQ(routeCount, c.routeCount);
   }
 }
 
@@ -111,16 +113,11 @@ TEST_F(LevelData, AShortFileKeepsThePreviousValuesButThePlatformCount) {
   EXPECT_EQ(routeTo[1], 0);
 
   // Ends after the start: the platform count alone becomes 0.
-  ASSERT_TRUE(Read("12\n"));
+  ASSERT_TRUE(Read("12\n34\n"));
   EXPECT_EQ(startX, 12);
-  EXPECT_EQ(startY, 21);
+  EXPECT_EQ(startY, 34);
   EXPECT_EQ(platformCount, 0);
-  EXPECT_EQ(printed, "TX:12 TY: 21 PC:0\nCC:2\nPath read\nPath read\n");
-
-  // An empty file.
-  ASSERT_TRUE(Read(""));
-  EXPECT_EQ(startX, 12);
-  EXPECT_EQ(platformCount, 0);
+  EXPECT_EQ(printed, "TX:12 TY: 34 PC:0\nCC:2\nPath read\nPath read\n");
 }
 
 TEST_F(LevelData, TheRouteIsClearedAfterItsLastEntry) {
@@ -136,6 +133,10 @@ TEST_F(LevelData, TheRouteIsClearedAfterItsLastEntry) {
 }
 
 TEST_F(LevelData, StargateEntriesAndTheLimitsAreAccepted) {
+  // The start may lie anywhere in the truck's area, edges included.
+  for (const char* start : {"0\n0\n", "296\n216\n", "0x128\n0330\n"})
+    EXPECT_TRUE(Read(std::string(start) + "0\n0\n")) << start << problem;
+
   const char* routes[] = {
       "0\n",              // no deliveries: straight to the stargate
       "2\n1\n2\n0\n0\n",  // "0 0" as the last entry
@@ -174,11 +175,57 @@ TEST_F(LevelData, RejectsWhatCouldNeverBePlayedAndKeepsThePreviousLevel) {
       {ThreePlatforms("1\n2\n2\n"), "route entry 1 delivers to platform 2, where it picks up"},
       // A short file's missing drop is 0 after the clearing.
       {ThreePlatforms("1\n2\n"), "route entry 1 delivers to platform 0, outside 1..3"},
+      // No start: the level would fly from (0, 0), or from the previous level's start.
+      {"", "no start: lines 1 and 2 must each hold a number"},
+      {"   ", "no start: lines 1 and 2 must each hold a number"},
+      {" \n\t\n  \n\n", "no start: lines 1 and 2 must each hold a number"},
+      {std::string("\x89\x01\xff\n\x00\x7f\n\n\x80", 10),
+       "no start: lines 1 and 2 must each hold a number"},
+      {"12\n", "no start: lines 1 and 2 must each hold a number"},
+      {"abc\n5\n0\n0\n", "no start: lines 1 and 2 must each hold a number"},
+      // A line of 78 characters leaves a bare newline as the start's y.
+      {"5" + std::string(77, ' ') + "\n9\n0\n0\n",
+       "no start: lines 1 and 2 must each hold a number"},
+      // A start the truck could never be at.
+      {"297\n100\n0\n0\n", "the start (297, 100) lies outside the truck's area 0..296 x 0..216"},
+      {"10\n217\n0\n0\n", "the start (10, 217) lies outside the truck's area 0..296 x 0..216"},
+      {"-1\n10\n0\n0\n", "the start (-1, 10) lies outside the truck's area 0..296 x 0..216"},
+      {"10\n-99999999999\n0\n0\n",
+       "the start (10, -2147483648) lies outside the truck's area 0..296 x 0..216"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(Read(c.text)) << c.problem;
     EXPECT_STREQ(problem, c.problem);
     EXPECT_TRUE(SameLevelRecord(SaveLevelRecord(), before)) << c.problem;
+  }
+}
+
+TEST_F(LevelData, PlatformsMustLieInsideTheTerrain) {
+  struct Case {
+    const char* platform;  // x, y and width lines
+    const char* problem;   // null: inside
+  } cases[] = {
+      {"0\n0\n620\n", nullptr},
+      {"596\n459\n24\n", nullptr},
+      {"620\n100\n0\n", nullptr},
+      {"-1\n100\n24\n", "platform 2 at (-1, 100) width 24 lies outside the 620 x 460 terrain"},
+      {"100\n-1\n24\n", "platform 2 at (100, -1) width 24 lies outside the 620 x 460 terrain"},
+      {"100\n460\n24\n", "platform 2 at (100, 460) width 24 lies outside the 620 x 460 terrain"},
+      {"600\n100\n24\n", "platform 2 at (600, 100) width 24 lies outside the 620 x 460 terrain"},
+      {"0\n100\n621\n", "platform 2 at (0, 100) width 621 lies outside the 620 x 460 terrain"},
+      {"100\n100\n-24\n", "platform 2 has a width of -24, below 0"},
+      // Values that overflow if added.
+      {"99999999999\n100\n99999999999\n",
+       "platform 2 at (2147483647, 100) width 2147483647 lies outside the 620 x 460 terrain"},
+      {"-99999999999\n100\n99999999999\n",
+       "platform 2 at (-2147483648, 100) width 2147483647 lies outside the 620 x 460 terrain"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Read(std::string("10\n20\n2\n100\n200\n48\n") + c.platform + "0\n")) << problem;
+    problem[0] = '\0';
+    EXPECT_EQ(PlatformsInsideTerrain(620, 460, problem, sizeof problem), c.problem == nullptr)
+        << c.platform;
+    EXPECT_STREQ(problem, c.problem ? c.problem : "") << c.platform;
   }
 }
 

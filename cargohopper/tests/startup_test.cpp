@@ -3,11 +3,13 @@
 #include "startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "game_assets.h"
 #include "game_fixture.h"
 #include "harness.h"
+#include "image_files.h"
 #include "seams.h"
 
 namespace {
@@ -42,6 +45,23 @@ int LoseClosingPictureAndPressStart(SDL_Surface* screen) {
 }
 void SystemMenuSaysSo() { printf("system menu\n"); }
 void ExecEcho() { ExecInFolder("/", "/bin/echo"); }  // prints an empty line
+
+// A one-colour palette picture of this size in place of the file.
+void WritePicture(const char* path, int w, int h) {
+  IndexedImage picture(w, h, 0);
+  picture.palette = {{90, 60, 40}};
+  std::string error;
+  ASSERT_TRUE(WritePalettePng(picture, path, &error)) << error;
+}
+
+// The start of a PNG file that claims this size: refused from its header, never decoded.
+void WritePngHeader(const char* path, Uint32 w, Uint32 h) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (Uint32 v : {w, h})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(v >> shift & 0xff);
+  bytes += std::string("\x08\x03\0\0\0", 5) + std::string(4 + 4096, '\x55');
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 int Lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
@@ -135,7 +155,7 @@ TEST(CargohopperStartup, EveryStartUpAssetMissingOrCutShortIsNamedAndEndsTheProg
       const std::vector<std::string> lines = GameLines(errors);
       ASSERT_EQ(lines.size(), 1u) << errors;
       EXPECT_NE(lines[0].find(file), std::string::npos) << errors;
-      EXPECT_EQ(output.find("Init Game"), std::string::npos) << "nothing is loaded";
+      EXPECT_EQ(output.find("Done"), std::string::npos) << "no screen runs";
       EXPECT_EQ(topScreen, nullptr);
       EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the audio is closed";
       ResetGame();
@@ -143,6 +163,61 @@ TEST(CargohopperStartup, EveryStartUpAssetMissingOrCutShortIsNamedAndEndsTheProg
       std::filesystem::rename(keep, file);
     }
   }
+}
+
+// One start names every file it cannot use, whatever is wrong with it and whenever the game
+// would load it; the files it can use print their progress lines in the usual order.
+TEST(CargohopperStartup, EveryBadFileIsNamedInOneStart) {
+  DataFolderCopy data;
+  struct Case {
+    const char* file;
+    void (*spoil)(const char* file);
+  } cases[] = {
+      {AssetFile::SplashOne, [](const char* f) { WritePicture(f, 1, 1); }},
+      {AssetFile::BigFont, [](const char* f) { WritePicture(f, 40, 8); }},  // no markers
+      {AssetFile::TruckRight, [](const char* f) { WritePngHeader(f, 4000, 4000); }},
+      {AssetFile::Winner, [](const char* f) { WritePicture(f, 320, 200); }},
+      {AssetFile::FlameUp,
+       [](const char* f) {
+         std::filesystem::remove(f);
+         ASSERT_EQ(mkfifo(f, 0600), 0);
+       }},
+      {AssetFile::Outro, [](const char* f) { std::filesystem::remove(f); }},
+      {AssetFile::ScoresBackground, [](const char* f) { WritePicture(f, 640, 480); }},
+      {AssetFile::RocketSound,
+       [](const char* f) {
+         std::filesystem::remove(f);
+         std::filesystem::create_symlink("/dev/zero", f);
+       }},
+  };
+  for (const Case& c : cases) c.spoil(c.file);
+  // In a child, whose standard output reaches the pipe whole when it ends.
+  testing::internal::CaptureStderr();
+  const ChildResult child = RunInChild([] {
+    InstallFakeSeams();
+    ReturnToMenu = SystemMenuSaysSo;
+    return RunCargohopper();
+  });
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(child.exitStatus, 1);
+  const std::vector<std::string> lines = GameLines(errors);
+  EXPECT_EQ(lines.size(), std::size(cases)) << errors;
+  for (const Case& c : cases) {
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [&](const std::string& l) { return l.find(c.file) != std::string::npos; }),
+        1)
+        << c.file << "\n"
+        << errors;
+  }
+  EXPECT_NE(errors.find("data/s1.png (1 x 1, not 320 x 240)"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("data/truck.png (4000 x 4000, larger than 320 x 240)"), std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("data/bigfont.png (not a font)"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("data/fireup.png (not a regular file)"), std::string::npos) << errors;
+  EXPECT_EQ(child.output,
+            "Init SDL\nINITSCREEN\nINITSCREEN : DONE\nINITAUDIO\nSDL running\n"
+            "Init Game\nDF Loaded\nS3 Loaded\nMBG Loaded\nsystem menu\n");
 }
 
 TEST(CargohopperStartup, SoundsAreCheckedAsWavFilesWhenTheMixerIsClosed) {

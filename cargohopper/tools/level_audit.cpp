@@ -19,6 +19,8 @@
 #include "game_assets.h"
 #include "image_files.h"
 #include "level.h"
+#include "picture_files.h"
+#include "safe_file.h"
 #include "sfont.h"
 #include "truck_reach.h"
 
@@ -48,16 +50,6 @@ std::string SharedFile(const std::string& levelFolder, const char* assetFile) {
   return (std::filesystem::path(levelFolder) / ".." / file).lexically_normal().string();
 }
 
-bool ReadFile(const std::string& path, std::string* contents) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (!file) return false;
-  char chunk[4096];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, file)) > 0) contents->append(chunk, n);
-  fclose(file);
-  return true;
-}
-
 // Numbers that do not read as they look: a leading zero makes a number octal, and a line of
 // 78 characters or more is read as two.
 void CheckDataLines(const std::string& text) {
@@ -82,9 +74,9 @@ void CheckDataLines(const std::string& text) {
 // Reads data.txt through the game's reader, its progress lines kept out of the report.
 bool ReadData(const std::string& folder) {
   const std::string path = folder + "/" + AssetFile::LevelData;
-  std::string text;
-  if (!ReadFile(path, &text)) {
-    Problem(path + ": cannot be read");
+  std::string text, why;
+  if (!ReadRegularFile(path.c_str(), LevelFileLimit, &text, &why)) {
+    Problem(path + ": cannot be read: " + why);
     return false;
   }
   CheckDataLines(text);
@@ -118,7 +110,8 @@ SDL_Surface* ConvertToScreenFormat(SDL_Surface* picture) {
 Uint32 KeyIn(SDL_Surface* s) { return SDL_MapRGB(s->format, KeyRed, KeyGreen, KeyBlue) & 0xffff; }
 
 // Loaded and converted as the game loads it; null (after a problem) when it cannot be read.
-SDL_Surface* LoadPicture(const std::string& path, bool keyed, SDL_Surface** original = nullptr) {
+SDL_Surface* LoadScreenPicture(const std::string& path, bool keyed,
+                               SDL_Surface** original = nullptr) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
     Problem(path + ": cannot be loaded: " + IMG_GetError());
@@ -155,14 +148,12 @@ void CheckRockColours(const char* name, SDL_Surface* original, SDL_Surface* conv
                    name, count, firstX, firstY));
 }
 
-void CheckSize(const char* name, SDL_Surface* s, int minW, int minH, int maxW, int maxH) {
+// The sizes the game accepts for this picture, as the game itself checks them.
+void CheckSize(const char* name, const std::string& path, SDL_Surface* s) {
   printf("%s: %i x %i\n", name, s->w, s->h);
-  if (s->w < minW || s->h < minH || s->w > maxW || s->h > maxH) {
-    if (maxW == 1 << 30)
-      Problem(Format("%s is %i x %i, smaller than %i x %i", name, s->w, s->h, minW, minH));
-    else
-      Problem(Format("%s is %i x %i, larger than %i x %i", name, s->w, s->h, maxW, maxH));
-  }
+  char text[96];
+  if (!SizeFits(UsableSize(path.c_str()), s->w, s->h, text, sizeof text))
+    Problem(Format("%s is %s", name, text));
 }
 
 // Route platforms in the order the truck visits them, up to the first stargate entry.
@@ -183,18 +174,13 @@ void DescribeRoute() {
 }
 
 // Checks each platform's size and landing band; returns per platform whether it is reached.
-std::vector<bool> CheckPlatforms(SDL_Surface* terrain, const ReachMap& reach) {
+std::vector<bool> CheckPlatforms(const ReachMap& reach) {
   std::vector<bool> reached(platformCount, false);
   for (int k = 0; k < platformCount; ++k) {
     const int p = k + 1, left = platformX[k], top = platformY[k], width = platformWidth[k];
     if (width < PlatformTileWidth)
       Problem(Format("platform %i is %i pixels wide, narrower than one %i-pixel tile", p, width,
                      PlatformTileWidth));
-    if (left < 0 || top < 0 || left + width > terrain->w || top >= terrain->h) {
-      Problem(Format("platform %i at (%i, %i) width %i lies outside the %i x %i terrain", p, left,
-                     top, width, terrain->w, terrain->h));
-      continue;
-    }
     int landing = 0, reachable = 0;
     const int row = FirstLandingRow(top);
     for (int x = FirstLandingColumn(left); x <= LastLandingColumn(left, width); ++x) {
@@ -261,37 +247,40 @@ int CheckLevelFolder(const std::string& folder, const std::string& picturePath) 
   printf("level %s\n", folder.c_str());
   const bool dataRead = ReadData(folder);
 
+  const std::string terrainPath = folder + "/" + AssetFile::LevelTerrain;
+  const std::string backgroundPath = folder + "/" + AssetFile::LevelBackground;
+  const std::string mapPath = folder + "/" + AssetFile::LevelMap;
   SDL_Surface* terrainFile = nullptr;
-  SDL_Surface* terrain = LoadPicture(folder + "/" + AssetFile::LevelTerrain, true, &terrainFile);
-  SDL_Surface* background = LoadPicture(folder + "/" + AssetFile::LevelBackground, false);
+  SDL_Surface* terrain = LoadScreenPicture(terrainPath, true, &terrainFile);
+  SDL_Surface* background = LoadScreenPicture(backgroundPath, false);
   SDL_Surface* mapFile = nullptr;
-  SDL_Surface* map = LoadPicture(folder + "/" + AssetFile::LevelMap, true, &mapFile);
-  constexpr int Any = 1 << 30;
+  SDL_Surface* map = LoadScreenPicture(mapPath, true, &mapFile);
   if (terrain) {
-    CheckSize("terrain", terrain, MinTerrainWidth, MinTerrainHeight, Any, Any);
+    CheckSize("terrain", terrainPath, terrain);
     CheckRockColours("terrain", terrainFile, terrain);
   }
-  if (background)
-    CheckSize("background", background, MinBackgroundWidth, MinBackgroundHeight, Any, Any);
+  if (background) CheckSize("background", backgroundPath, background);
   if (map) {
-    CheckSize("map", map, 1, 1, MaxMapWidth, MaxMapHeight);
+    CheckSize("map", mapPath, map);
     CheckRockColours("map", mapFile, map);
   }
 
-  SDL_Surface* tile = LoadPicture(SharedFile(folder, AssetFile::PlatformTile), true);
-  SDL_Surface* fontImage = LoadPicture(SharedFile(folder, AssetFile::SmallFont), false);
+  SDL_Surface* tile = LoadScreenPicture(SharedFile(folder, AssetFile::PlatformTile), true);
+  SDL_Surface* fontImage = LoadScreenPicture(SharedFile(folder, AssetFile::SmallFont), false);
   BitmapFont* font = fontImage ? OpenBitmapFont(fontImage) : nullptr;
   if (fontImage && !font) Problem("the small font's picture is not a font");
 
-  if (dataRead && terrain && tile && font) {
+  char problem[128] = "";
+  const bool platformsInside =
+      dataRead && terrain &&
+      PlatformsInsideTerrain(terrain->w, terrain->h, problem, sizeof problem);
+  if (dataRead && terrain && !platformsInside) Problem(std::string("data.txt: ") + problem);
+  if (platformsInside && tile && font) {
     DrawPlatforms(terrain, tile, font);
     const ReachMap reach = MapReach(terrain, startX, startY);
-    if (startX < 0 || startY < 0 || startX > TruckMaxX || startY > TruckMaxY)
-      Problem(Format("the start (%i, %i) lies outside the truck's area 0..%i x 0..%i", startX,
-                     startY, static_cast<int>(TruckMaxX), static_cast<int>(TruckMaxY)));
-    else if (!reach.Free(startX, startY))
+    if (!reach.Free(startX, startY))
       Problem(Format("the truck crashes at once at its start (%i, %i)", startX, startY));
-    const std::vector<bool> reached = CheckPlatforms(terrain, reach);
+    const std::vector<bool> reached = CheckPlatforms(reach);
     CheckRoute(reached, reach);
     if (!picturePath.empty()) WritePicture(picturePath, terrain, reach);
   }
