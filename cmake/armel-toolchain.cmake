@@ -8,6 +8,8 @@
 # The sysroot defaults to build/armel-sysroot; ARMEL_SYSROOT (a cache or environment
 # variable) points elsewhere.
 set(CMAKE_SYSTEM_NAME Linux)
+# The programs of this build are the handheld's (HandheldBuild in handheld.h).
+set(HANDHELD_BUILD ON CACHE BOOL "Build for the handheld itself" FORCE)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_LIBRARY_ARCHITECTURE arm-linux-gnueabi)
 
