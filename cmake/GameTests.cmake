@@ -99,7 +99,7 @@ endfunction()
 # default window scale is 3. Desktop builds only.
 function(add_desktop_window_test name)
   cmake_parse_arguments(ARG "" "WORKDIR" "SOURCES;LIBS" ${ARGN})
-  if(NOT HANDHELD_DESKTOP)
+  if(HANDHELD_BUILD)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})

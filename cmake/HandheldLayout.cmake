@@ -3,8 +3,9 @@
 function(install_game name)
   install(TARGETS ${name} RUNTIME DESTINATION ${name})
   if(EXISTS ${CMAKE_CURRENT_BINARY_DIR}/data OR TARGET ${name}_data)
-    # A score table lying in the build's data/ (a test's, say) must never replace a player's.
+    # A score table lying in the build's data/ (a test's, say) must never replace a player's,
+    # nor its lock, its half-written copies or a table moved aside.
     install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/data DESTINATION ${name}
-            PATTERN hs.txt EXCLUDE PATTERN hs.txt.new EXCLUDE)
+            PATTERN hs.txt EXCLUDE PATTERN hs.txt.* EXCLUDE)
   endif()
 endfunction()

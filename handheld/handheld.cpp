@@ -31,7 +31,7 @@ PadButton KeyToPadButton(int keySym) {
 int (*countPads)() = SDL_NumJoysticks;
 
 // The one switch between the two builds, set by the build (handheld/CMakeLists.txt).
-bool IsDesktopBuild() { return HANDHELD_DESKTOP != 0; }
+bool IsDesktopBuild() { return !HandheldBuild; }
 
 bool KeyboardReplacesPad() { return IsDesktopBuild() || countPads() == 0; }
 

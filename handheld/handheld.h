@@ -43,6 +43,13 @@ constexpr int VolumeStep = 10;       // mixer volume range is 0..128
 constexpr const char* SystemMenuDir = "/usr/gp2x";
 constexpr const char* SystemMenuPath = "/usr/gp2x/gp2xmenu";
 
+// 1 in the build for the handheld itself (the ARM cross build's default), 0 in a desktop
+// build: the one switch between the two (HANDHELD_BUILD in handheld/CMakeLists.txt).
+#ifndef HANDHELD_BUILD
+#define HANDHELD_BUILD 0
+#endif
+constexpr bool HandheldBuild = HANDHELD_BUILD != 0;
+
 // Desktop keyboard stand-in for the pad; unknown keys give ENTER. Used for press and release.
 PadButton KeyToPadButton(int keySym);
 

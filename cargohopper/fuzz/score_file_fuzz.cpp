@@ -1,10 +1,13 @@
-// Fuzzes the score file's decoder and the merge of a new result: any bytes must decode
-// within their records, and a merged table must survive being written and read back.
+// Fuzzes the score file's decoder, its check and the merge of a new result: any bytes must
+// decode within their records, bytes that pass the check must decode into records the game
+// could have written, and a merged table must survive being written and read back.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "asset_files.h"
 #include "scores.h"
 
 namespace {
@@ -26,6 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(memcmp(table[i].name, data + ScoreRecordBytes * i, 3) == 0);
   }
   Check(table[count < ScoreCount ? count : 0].name[3] == (count < ScoreCount ? 0x5A : 0));
+  if (ScoreFileValid(data, size)) {
+    for (int i = 0; i < count; ++i) {
+      for (int k = 0; k < 3; ++k) Check(table[i].name[k] >= 'A' && table[i].name[k] <= 'Z');
+      Check(table[i].level >= 0 && table[i].level <= LastLevel);
+      Check(std::isfinite(table[i].money));
+    }
+  }
 
   // A result made of the last record's bytes, merged and written out and read back.
   ScoreRecord result = {{'N', 'E', 'W', 0}, 0, 0.0f};

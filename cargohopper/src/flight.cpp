@@ -2,6 +2,7 @@
 // lands it, crashes it, carries the cargo and passes the stargate.
 #include "flight.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -88,6 +89,8 @@ bool PassStargate(SDL_Surface* screen, int tx, int ty) {
   if (currentLevel == LastLevel) {
     PushScreen(GameOverSetupScreen);
     PushScreen(WinnerScreen);
+  } else if (lives <= 0) {
+    PushScreen(GameOverSetupScreen);  // the last truck crashed on its way through
   } else if (LoadLevel(currentLevel + 1)) {
     PushScreen(LevelStartScreen);
     PushScreen(CountdownSetupScreen);
@@ -101,7 +104,7 @@ bool PassStargate(SDL_Surface* screen, int tx, int ty) {
 void Explode(SDL_Surface* screen) {
   HaltRocket();
   if (!StepExplosion(screen, static_cast<int>(truck->x), static_cast<int>(truck->y))) return;
-  if (lives == 0) {
+  if (lives <= 0) {
     PopScreen();
     PushScreen(GameOverSetupScreen);
   }
@@ -155,10 +158,8 @@ void RocketSound() {
   if (thrustChannel == -1 && thrusting == 1) {
     thrustChannel = PlaySound(rocketSound, -1);
     puts("Thrust");
-  } else if (thrustChannel != -1 && thrusting == 0) {
-    HaltChannel(thrustChannel);
-    thrustChannel = -1;
-    puts("Thrust End");
+  } else if (thrusting == 0) {
+    EndThrustSound();
   }
 }
 
@@ -266,8 +267,11 @@ int TerrainHit() {
   return p2 != p1 ? 1 : 0;
 }
 
-void HaltRocketKeepChannel() {
-  if (thrustChannel != -1) HaltChannel(thrustChannel);
+void EndThrustSound() {
+  if (thrustChannel == -1) return;
+  HaltChannel(thrustChannel);
+  thrustChannel = -1;
+  puts("Thrust End");
 }
 
 int LevelStartScreen(SDL_Surface*) {
@@ -297,7 +301,7 @@ int LevelStartScreen(SDL_Surface*) {
 
 int FlightScreen(SDL_Surface* screen) {
   const int tx = static_cast<int>(truck->x), ty = static_cast<int>(truck->y);
-  if (fee > 0) fee = static_cast<float>(fee - FeeDecay);
+  if (fee > 0) fee = std::max(0.0f, static_cast<float>(fee - FeeDecay));  // never pays below 0
   DrawScenery(screen, tx, ty);
   if (target == 0 && PassStargate(screen, tx, ty)) return 0;
   if (exploding == 1) {

@@ -28,9 +28,9 @@ Uint32 ReadPixel(SDL_Surface* s, int x, int y);
 // 1 when the truck has left the area or touches solid terrain.
 int TerrainHit();
 
-// The pause screen abandons the game: silence the rocket but keep thrustChannel, so the next
-// flight frame without thrust still halts it and prints "Thrust End".
-void HaltRocketKeepChannel();
+// Halts the rocket loop, if one plays, prints "Thrust End" and forgets its channel: when a
+// flight frame runs without thrust, and when the game is abandoned from the pause.
+void EndThrustSound();
 
 // The level's background from (tx / 2, ty / 2) and its terrain from (tx, ty), as a 320x240
 // window each: the scenery of the flight and of the pause.

@@ -226,7 +226,7 @@ int PauseScreen(SDL_Surface* screen) {
     PopScreen();
   }
   if (currentPad[X]) {
-    HaltRocketKeepChannel();  // the game is abandoned: no rocket over the menu
+    EndThrustSound();  // the game is abandoned: no rocket over the menu, none left for the next
     currentLevel = 1;
     currentPad[X] = 0;
     PopScreen();
@@ -245,8 +245,16 @@ int OutroSetupScreen(SDL_Surface* screen) {
   }
   const SDL_PixelFormat* f = screen->format;
   SDL_FreeSurface(creditsCanvas);
-  creditsCanvas = SDL_CreateRGBSurface(SDL_HWSURFACE, CreditsWidth, CreditsHeight, f->BitsPerPixel,
-                                       f->Rmask, f->Gmask, f->Bmask, f->Amask);
+  creditsCanvas = CreateSurface(SDL_HWSURFACE, CreditsWidth, CreditsHeight, f->BitsPerPixel,
+                                f->Rmask, f->Gmask, f->Bmask, f->Amask);
+  if (!creditsCanvas) {
+    // Without memory for the credits the program ends the orderly way, saying why.
+    fprintf(stderr, "cargohopper: cannot make the credits: %s\n", SDL_GetError());
+    SDL_FreeSurface(outroImage);
+    outroImage = nullptr;
+    EmptyScreenStack();
+    return 0;
+  }
   const Uint32 key = SDL_MapRGB(creditsCanvas->format, KeyRed, KeyGreen, KeyBlue);
   SDL_FillRect(creditsCanvas, nullptr, key);
   SDL_SetColorKey(creditsCanvas, SDL_SRCCOLORKEY, key);

@@ -9,9 +9,13 @@
 #include <cerrno>
 #include <cstring>
 
-int OpenRegularFile(const char* path, std::string* why) {
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+int OpenRegularFile(const char* path, std::string* why, FileCheck* check) {
+  FileCheck ignored;
+  if (!check) check = &ignored;
+  *check = FileCheck();
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
+    check->missing = errno == ENOENT;
     *why = strerror(errno);
     return -1;
   }
@@ -22,18 +26,21 @@ int OpenRegularFile(const char* path, std::string* why) {
     return -1;
   }
   if (!S_ISREG(info.st_mode)) {
+    check->notRegular = true;
     *why = S_ISDIR(info.st_mode) ? "a directory, not a regular file" : "not a regular file";
     close(fd);
     return -1;
   }
+  check->mode = info.st_mode & 0777;
   const int flags = fcntl(fd, F_GETFL);
   if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   return fd;
 }
 
-bool ReadRegularFile(const char* path, size_t limit, std::string* contents, std::string* why) {
+bool ReadRegularFile(const char* path, size_t limit, std::string* contents, std::string* why,
+                     FileCheck* check) {
   contents->clear();
-  const int fd = OpenRegularFile(path, why);
+  const int fd = OpenRegularFile(path, why, check);
   if (fd < 0) return false;
   char chunk[4096];
   bool failed = false;

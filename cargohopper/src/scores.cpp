@@ -2,14 +2,21 @@
 // little-endian order so that the file is the same on every machine.
 #include "scores.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "asset_files.h"
+#include "safe_file.h"
+#include "seams.h"
 
 ScoreRecord scoreTable[ScoreCount] = {};
 
@@ -53,68 +60,178 @@ ScoreRecord MakeRecord(const char* name, int level, float money) {
   return record;
 }
 
-enum class FileRead { Missing, Read, Failed };
+enum class FileRead { Missing, Read, Failed, NotATable };
 
-// Reads the file's whole records into `table`; `count` tells how many.
-FileRead ReadScoreFile(ScoreRecord* table, int* count) {
-  *count = 0;
-  FILE* file = fopen(AssetFile::Scores, "rb");
-  if (!file) {
-    if (errno == ENOENT) return FileRead::Missing;
-    fprintf(stderr, "%s: cannot open: %s\n", AssetFile::Scores, strerror(errno));
-    return FileRead::Failed;
+// What the score file held, with its permission bits when it exists.
+struct ScoreFile {
+  FileRead read = FileRead::Missing;
+  mode_t mode = 0;
+  ScoreRecord records[ScoreCount];
+  int count = 0;
+};
+
+// Reads the file's whole records; bytes past the tenth record are not read.
+ScoreFile ReadScoreFile() {
+  ScoreFile file;
+  std::string contents, why;
+  FileCheck check;
+  if (!ReadRegularFile(AssetFile::Scores, ScoreFileBytes, &contents, &why, &check)) {
+    if (check.missing) return file;
+    if (check.notRegular) {
+      fprintf(stderr, "%s: not a regular file, left alone\n", AssetFile::Scores);
+    } else {
+      fprintf(stderr, "%s: cannot read: %s\n", AssetFile::Scores, why.c_str());
+    }
+    file.read = FileRead::Failed;
+    return file;
   }
-  unsigned char bytes[ScoreFileBytes];
-  const size_t size = fread(bytes, 1, sizeof bytes, file);
-  const bool failed = ferror(file) != 0;
-  const int readError = errno;
-  fclose(file);
-  if (failed) {
-    fprintf(stderr, "%s: cannot read: %s\n", AssetFile::Scores, strerror(readError));
-    return FileRead::Failed;
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(contents.data());
+  const size_t size = contents.size();
+  file.mode = check.mode;
+  if (!ScoreFileValid(bytes, size)) {
+    file.read = FileRead::NotATable;
+    return file;
   }
-  *count = DecodeScoreFile(bytes, size, table);
-  return FileRead::Read;
+  file.read = FileRead::Read;
+  file.count = DecodeScoreFile(bytes, size, file.records);
+  return file;
 }
 
-// Writes the table beside the file, flushed to disk, and renames it over the file, so that
-// a power failure leaves either the old table or the new one. False when any step failed;
-// the old file is then kept and the new one removed.
-bool WriteScoreFile(const ScoreRecord* table) {
-  unsigned char bytes[ScoreFileBytes];
-  EncodeScoreFile(table, bytes);
-  FILE* file = fopen(AssetFile::ScoresNew, "wb");
-  if (!file) {
-    fprintf(stderr, "%s: cannot create: %s\n", AssetFile::ScoresNew, strerror(errno));
+// The player keeps a table from being written by taking its write permission away.
+bool ReadOnly(const ScoreFile& file) {
+  if (file.read == FileRead::Missing) return false;
+  return (file.mode & 0222) == 0 || access(AssetFile::Scores, W_OK) != 0;
+}
+
+// A file that is not a score table goes aside, out of the game's way and kept for a person
+// to look at; the game then goes on as without a file. False when it stays where it is.
+bool MoveAside(const ScoreFile& file, bool locked) {
+  const char* reason = nullptr;
+  if (!locked) {
+    reason = "the table is not locked";
+  } else if (ReadOnly(file)) {
+    reason = "it is read-only";
+  } else if (rename(AssetFile::Scores, AssetFile::ScoresBad) != 0) {
+    reason = strerror(errno);
+  }
+  if (reason) {
+    fprintf(stderr, "%s: not a score table, left where it is: %s\n", AssetFile::Scores, reason);
     return false;
   }
+  fprintf(stderr, "%s: not a score table, moved to %s\n", AssetFile::Scores, AssetFile::ScoresBad);
+  return true;
+}
+
+constexpr int LockWaitMs = 1000;  // a game holds the lock for one write: milliseconds
+constexpr int LockRetryMs = 10;
+
+// Locks the score table against the other games in the same folder; the lock file's
+// descriptor, or -1 (with errno) when the lock could not be had.
+int LockScoreFile() {
+  const int fd =
+      open(AssetFile::ScoresLock, O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  for (int waited = 0;; waited += LockRetryMs) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    const int error = errno;
+    if ((error != EWOULDBLOCK && error != EINTR) || waited >= LockWaitMs) {
+      close(fd);
+      errno = error;
+      return -1;
+    }
+    usleep(LockRetryMs * 1000);
+  }
+}
+
+void Unlock(int lock) {
+  if (lock >= 0) close(lock);  // closing the descriptor releases the lock
+}
+
+// The folder of `path`, for flushing the folder entry after a rename.
+std::string FolderOf(const char* path) {
+  const char* slash = strrchr(path, '/');
+  return slash ? std::string(path, static_cast<size_t>(slash - path)) : std::string(".");
+}
+
+bool WriteAll(int fd, const unsigned char* bytes, size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(fd, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// Writes the table to a file of its own beside the table, flushed to disk, and renames it
+// over the table, so that a power failure leaves either the old table or the new one; then
+// flushes the folder, which holds the rename. The new table keeps the old one's permissions.
+// False when a step failed; the old file is then kept and the new one removed.
+bool WriteScoreFile(const ScoreRecord* table, const ScoreFile& old) {
+  unsigned char bytes[ScoreFileBytes];
+  EncodeScoreFile(table, bytes);
+  std::string temp = AssetFile::ScoresTemp;
+  const int fd = mkostemp(&temp[0], O_CLOEXEC);
+  if (fd < 0) {
+    fprintf(stderr, "%s: cannot create: %s\n", temp.c_str(), strerror(errno));
+    return false;
+  }
+  const mode_t mode = old.read == FileRead::Missing ? NewFileMode() : old.mode;
   const char* step = nullptr;
-  if (fwrite(bytes, 1, sizeof bytes, file) != sizeof bytes) {
+  if (!WriteAll(fd, bytes, sizeof bytes)) {
     step = "write";
-  } else if (fflush(file) != 0) {
-    step = "flush";
-  } else if (fsync(fileno(file)) != 0) {
+  } else if (fchmod(fd, mode) != 0) {
+    step = "set the permissions of";
+  } else if (fsync(fd) != 0) {
     step = "sync";
   }
   int error = errno;
-  if (fclose(file) != 0 && !step) {
+  if (close(fd) != 0 && !step) {
     step = "close";
     error = errno;
   }
-  if (!step && rename(AssetFile::ScoresNew, AssetFile::Scores) != 0) {
+  if (!step && rename(temp.c_str(), AssetFile::Scores) != 0) {
     step = "rename";
     error = errno;
   }
   if (step) {
-    fprintf(stderr, "%s: cannot %s: %s\n", AssetFile::ScoresNew, step, strerror(error));
-    remove(AssetFile::ScoresNew);
+    fprintf(stderr, "%s: cannot %s: %s\n", temp.c_str(), step, strerror(error));
+    unlink(temp.c_str());
     return false;
   }
-  sync();
+  const std::string folder = FolderOf(AssetFile::Scores);
+  const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0 || fsync(folderFd) != 0) {
+    // The table is in place; only its survival of a power cut is in doubt.
+    fprintf(stderr, "%s: cannot sync: %s\n", folder.c_str(), strerror(errno));
+  }
+  if (folderFd >= 0) close(folderFd);
+  if (SyncAll) SyncAll();
   return true;
 }
 
 }  // namespace
+
+bool ScoreFileValid(const unsigned char* bytes, size_t size) {
+  for (size_t at = 0; at + ScoreRecordBytes <= size && at < ScoreFileBytes;
+       at += ScoreRecordBytes) {
+    for (int i = 0; i < 3; ++i) {
+      if (bytes[at + i] < 'A' || bytes[at + i] > 'Z') return false;
+    }
+    if (bytes[at + 3] != 0) return false;
+    ScoreRecord record;
+    DecodeRecord(bytes + at, &record);
+    if (record.level < 0 || record.level > LastLevel || !std::isfinite(record.money)) return false;
+  }
+  return true;
+}
 
 int DecodeScoreFile(const unsigned char* bytes, size_t size, ScoreRecord* table) {
   int count = 0;
@@ -146,21 +263,35 @@ void MergeScore(const ScoreRecord* records, int count, const ScoreRecord& result
 }
 
 void ReadScores() {
-  ScoreRecord records[ScoreCount];
-  int count = 0;
-  if (ReadScoreFile(records, &count) != FileRead::Read) return;
-  for (int i = 0; i < count; ++i) scoreTable[i] = records[i];
+  const int lock = LockScoreFile();
+  const ScoreFile file = ReadScoreFile();
+  if (file.read == FileRead::NotATable) MoveAside(file, lock >= 0);
+  Unlock(lock);
+  if (file.read != FileRead::Read) return;
+  for (int i = 0; i < file.count; ++i) scoreTable[i] = file.records[i];
 }
 
 void AddScore(const char* name, int level, float money) {
-  ScoreRecord records[ScoreCount];
-  int count = 0;
+  const int lock = LockScoreFile();
+  const int lockError = errno;
+  ScoreFile file = ReadScoreFile();
+  if (file.read == FileRead::NotATable) {
+    file.read = MoveAside(file, lock >= 0) ? FileRead::Missing : FileRead::Failed;
+  }
   bool stored = false;
   // A file that exists but cannot be read is left as it is, and so is scoreTable.
-  if (ReadScoreFile(records, &count) != FileRead::Failed) {
-    MergeScore(records, count, MakeRecord(name, level, money), scoreTable);
-    stored = WriteScoreFile(scoreTable);
+  if (file.read != FileRead::Failed) {
+    MergeScore(file.records, file.count, MakeRecord(name, level, money), scoreTable);
+    if (lock < 0) {
+      fprintf(stderr, "%s: cannot lock: %s\n", AssetFile::ScoresLock,
+              lockError == EWOULDBLOCK ? "held by another game" : strerror(lockError));
+    } else if (ReadOnly(file)) {
+      fprintf(stderr, "%s: read-only, not written\n", AssetFile::Scores);
+    } else {
+      stored = WriteScoreFile(scoreTable, file);
+    }
   }
+  Unlock(lock);
   if (!stored) fputs("File not open", stdout);
   printf("%s added\n", name);
 }

@@ -17,6 +17,9 @@ struct ScoreRecord {
 
 extern ScoreRecord scoreTable[ScoreCount];  // best first
 
+// True when each whole record among the first ScoreCount is one the game writes: a name of
+// three letters A to Z and a zero byte, a level from 0 to LastLevel and a finite money.
+bool ScoreFileValid(const unsigned char* bytes, size_t size);
 // Decodes the whole records at the start of `bytes` (at most ScoreCount) into `table` and
 // returns how many there were; entries past them are left as they are. A name is read as
 // its first three bytes and always ends in a zero byte.
@@ -29,10 +32,16 @@ void EncodeScoreFile(const ScoreRecord* table, unsigned char bytes[ScoreFileByte
 void MergeScore(const ScoreRecord* records, int count, const ScoreRecord& result,
                 ScoreRecord merged[ScoreCount]);
 
+// The file is read and written only under a lock on a file beside it, so that games sharing
+// the folder never lose one another's results. Only a regular file is read, and at most one
+// table's bytes of it. A file with a record the game would never write is moved aside and
+// named on standard error; the game goes on as without a file.
+
 // Reads the file's records over the first entries of scoreTable; keeps scoreTable as it is
-// when the file cannot be read, and keeps the entries past a short file's last whole record.
+// when the file cannot be read or is no table, and keeps the entries past a short file's last
+// whole record.
 void ReadScores();
 // Merges one result into the file's table and writes the file back; scoreTable holds the
-// merged table afterwards. Prints the name and " added", after "File not open" when the
-// result could not be stored.
+// merged table afterwards. A read-only file is kept as it is, as is one that cannot be read.
+// Prints the name and " added", after "File not open" when the result could not be stored.
 void AddScore(const char* name, int level, float money);

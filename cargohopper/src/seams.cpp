@@ -1,6 +1,8 @@
 // Default seams: the library calls themselves.
 #include "seams.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "handheld.h"
@@ -11,6 +13,8 @@ int PlayChannelDefault(int channel, Mix_Chunk* chunk, int loops) {
 }
 void SeedRandomDefault(unsigned seed) { srand(seed); }
 int RandomDefault() { return rand(); }
+void SyncAllDefault() { sync(); }
+void (*const SyncAllForThisBuild)() = HandheldBuild ? SyncAllDefault : nullptr;
 }  // namespace
 
 Uint32 (*GetTicks)() = SDL_GetTicks;
@@ -22,6 +26,10 @@ int (*HaltChannel)(int) = Mix_HaltChannel;
 int (*MixerVolume)(int, int) = Mix_Volume;
 int (*FlipScreen)(SDL_Surface*) = PresentScreen;
 void (*ReturnToMenu)() = ReturnToSystemMenu;
+int (*LockSurface)(SDL_Surface*) = SDL_LockSurface;
+SDL_Surface* (*CreateSurface)(Uint32, int, int, int, Uint32, Uint32, Uint32,
+                              Uint32) = SDL_CreateRGBSurface;
+void (*SyncAll)() = SyncAllForThisBuild;
 
 void RestoreSeams() {
   GetTicks = SDL_GetTicks;
@@ -33,4 +41,7 @@ void RestoreSeams() {
   MixerVolume = Mix_Volume;
   FlipScreen = PresentScreen;
   ReturnToMenu = ReturnToSystemMenu;
+  LockSurface = SDL_LockSurface;
+  CreateSurface = SDL_CreateRGBSurface;
+  SyncAll = SyncAllForThisBuild;
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "seams.h"
+
 namespace {
 
 // The program's own assertion: active in every build, unlike assert().
@@ -13,8 +15,6 @@ void Require(bool condition, const char* text, const char* function) {
   fflush(nullptr);
   abort();
 }
-
-bool MustLock(SDL_Surface* surface) { return SDL_MUSTLOCK(surface); }
 
 // The marker scan of the top row, as the font keeps it.
 int ScanMarkers(SDL_Surface* image, BitmapFont* font) {
@@ -78,10 +78,19 @@ BitmapFont* OpenBitmapFont(SDL_Surface* image) {
   BitmapFont* font = static_cast<BitmapFont*>(calloc(1, sizeof(BitmapFont)));
   if (!font) return nullptr;
   font->image = image;
-  if (MustLock(image)) SDL_LockSurface(image);
+  // An image whose pixels cannot be reached is no font.
+  if (LockSurface(image) != 0) {
+    free(font);
+    return nullptr;
+  }
+  if (!image->pixels) {
+    SDL_UnlockSurface(image);
+    free(font);
+    return nullptr;
+  }
   font->runCount = ScanMarkers(image, font);
   const Uint32 key = GetPixel(image, 0, image->h - 1);
-  if (MustLock(image)) SDL_UnlockSurface(image);
+  SDL_UnlockSurface(image);
   if (font->runCount < 2) {
     free(font);
     return nullptr;

@@ -17,8 +17,9 @@ struct BitmapFont {
 // image stops the program.
 Uint32 GetPixel(SDL_Surface* surface, int x, int y);
 
-// Null for a null image, and for an image that cannot be a font (zero width, height below
-// 2, fewer than 2 or more than MaxMarkerRuns marker runs).
+// Null for a null image, for an image whose pixels cannot be locked, and for an image that
+// cannot be a font (zero width, height below 2, fewer than 2 or more than MaxMarkerRuns
+// marker runs).
 BitmapFont* OpenBitmapFont(SDL_Surface* image);
 
 // Draws `text` with its first character's body starting at pen x, pictures' top row at y.

@@ -238,10 +238,10 @@ TEST_F(EndScreens, StartStoresTheNameAndReturnsToTheMenu) {
 TEST_F(EndScreens, ScoreTableIsReadWhenShownAndItsPictureFreedWhenLeft) {
   ScoreRecord table[ScoreCount] = {};
   for (int i = 0; i < ScoreCount; ++i) {
-    table[i] = {{'A', static_cast<char>('A' + i), 'Z', 0}, i + 1, 100.0f - i};
+    table[i] = {{'A', static_cast<char>('A' + i), 'Z', 0}, i % LastLevel + 1, 100.0f - i};
   }
-  table[1].money = FLT_MAX;
-  table[2].money = NAN;
+  table[1].money = FLT_MAX;  // the widest amounts a table can hold
+  table[2].money = -FLT_MAX;
   unsigned char bytes[ScoreFileBytes];
   EncodeScoreFile(table, bytes);
   FILE* file = fopen(AssetFile::Scores, "wb");

@@ -171,14 +171,20 @@ TEST_F(FlightTest, AfterTheLastDeliveryTheStargateIsTheTarget) {
   EXPECT_EQ(truck->gravity, EmptyGravity);
 }
 
-TEST_F(FlightTest, DeliveryAfterTheFeeRanOutPaysWhatIsLeft) {
-  StartLevel();
-  target = dropPlatform;
-  fee = 0.001f;
-  HoverOver(2, 0.5f);
-  Frames(1);
-  EXPECT_EQ(money, static_cast<float>(0.001f - 0.0035));
-  EXPECT_LT(money, 0);
+// A fee that has run out pays nothing: never an amount below zero, shown as "-0.00".
+TEST_F(FlightTest, DeliveryAfterTheFeeRanOutPaysNothing) {
+  for (float feeLeft : {0.001f, 0.0034f, 0.0f}) {
+    SCOPED_TRACE(feeLeft);
+    StartLevel(1);
+    target = dropPlatform;
+    fee = feeLeft;
+    HoverOver(2, 0.5f);
+    Frames(1);
+    ASSERT_EQ(target, routeFrom[1]) << "delivered";
+    EXPECT_EQ(money, 0.0f);
+    EXPECT_FALSE(std::signbit(money));
+    EmptyScreenStack();
+  }
 }
 
 TEST_F(FlightTest, TakeOffRaisesTheGearKeepingTheFacing) {
@@ -395,21 +401,42 @@ TEST_F(FlightTest, StargateToALevelThatCannotBeLoadedEndsTheGame) {
   rmdir(folder);
 }
 
+// A crash inside the window still completes the level, and the truck is not given back; when
+// it was the last truck the game ends there, for it has none left to fly the next level with.
 TEST_F(FlightTest, CrashInsideTheStargateWindowStillEndsTheLevel) {
-  StartLevel(LastLevel);
-  target = pickupPlatform = 0;
-  lives = 2;
-  truck->x = 22.9f;
-  truck->y = 25.5f;
-  truck->vx = 0.2f;
-  Rock(2 * 23, 2 * 25 + 5);  // under the corner after this frame's move
-  Frames(1);
-  ASSERT_EQ(exploding, 1);
-  EXPECT_EQ(lives, 1);
-  Frames(1);
-  EXPECT_EQ(Top(), WinnerScreen);
-  EXPECT_EQ(lives, 1);           // not given back
-  EXPECT_EQ(explosionFrame, 0);  // the explosion never played
+  const struct {
+    int level;
+    int lives;
+    ScreenHandler top;
+    ScreenHandler second;
+    int levelAfter;
+  } cases[] = {
+      {1, 1, GameOverSetupScreen, nullptr, 1},
+      {LastLevel, 2, WinnerScreen, GameOverSetupScreen, LastLevel},
+      {LastLevel, 1, WinnerScreen, GameOverSetupScreen, LastLevel},
+      {1, 2, CountdownSetupScreen, LevelStartScreen, 2},  // last: the real level 2 is loaded
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", trucks " << c.lives);
+    StartLevel(c.level);
+    target = pickupPlatform = 0;
+    lives = c.lives;
+    truck->x = 22.9f;
+    truck->y = 25.5f;
+    truck->vx = 0.2f;
+    Rock(2 * 23, 2 * 25 + 5);  // under the corner after this frame's move
+    Frames(1);
+    ASSERT_EQ(exploding, 1);
+    EXPECT_EQ(lives, c.lives - 1);
+    Frames(1);
+    EXPECT_EQ(Top(), c.top);
+    EXPECT_EQ(Second(), c.second);
+    EXPECT_EQ(currentLevel, c.levelAfter);
+    EXPECT_EQ(lives, c.lives - 1);  // not given back
+    EXPECT_EQ(explosionFrame, 0);   // the explosion never played
+    EmptyScreenStack();
+    exploding = 0;
+  }
 }
 
 TEST_F(FlightTest, ExplosionLasts51FramesThenTheTruckRestarts) {
@@ -467,11 +494,16 @@ TEST_F(FlightTest, FeeDecaysDuringTheExplosionButNotDuringThePause) {
   EXPECT_EQ(fee, paused);
 }
 
-TEST_F(FlightTest, FeeStopsJustBelowZero) {
+TEST_F(FlightTest, FeeStopsAtZero) {
   StartLevel();
   fee = 0.005f;
+  Frames(1);
+  EXPECT_EQ(fee, static_cast<float>(0.005f - 0.0035));
+  Frames(1);  // the last step would take it below zero
+  EXPECT_EQ(fee, 0.0f);
+  EXPECT_FALSE(std::signbit(fee));
   Frames(5);
-  EXPECT_EQ(fee, static_cast<float>(static_cast<float>(0.005f - 0.0035) - 0.0035));
+  EXPECT_EQ(fee, 0.0f);
 }
 
 TEST_F(FlightTest, NewGameResetsMoneyAndTrucksButNotTheNextLevel) {
@@ -562,7 +594,9 @@ TEST_F(FlightTest, Sounds) {
   }
 }
 
-TEST_F(FlightTest, PauseThatAbandonsTheGameSilencesTheRocketButKeepsItsChannel) {
+// Abandoning the game from the pause ends the rocket there, so the next game starts with no
+// rocket channel: thrust held from its first frame starts the rocket again.
+TEST_F(FlightTest, PauseThatAbandonsTheGameEndsTheRocket) {
   StartLevel();
   currentPad[UP] = 1;
   Frames(1);
@@ -574,18 +608,18 @@ TEST_F(FlightTest, PauseThatAbandonsTheGameSilencesTheRocketButKeepsItsChannel) 
   Frames(3);  // the rocket goes on while paused
   EXPECT_TRUE(mixerCalls.empty());
   currentPad[X] = 1;  // quit the game from the pause
-  Frames(1);
+  EXPECT_EQ(FramesPrinting([&] { Frames(1); }), "Thrust End\n");
   EXPECT_EQ(Top(), nullptr);
   EXPECT_EQ(mixerCalls, std::vector<std::string>{"halt 3"});
-  EXPECT_EQ(thrustChannel, 3);
-  // The next game's first frame without thrust prints the end of the thrust.
+  EXPECT_EQ(thrustChannel, -1);
+  // The next game, thrust held from its first frame.
   EmptyScreenStack();
-  currentPad[UP] = 0;
   StartLevel(1);
   mixerCalls.clear();
-  EXPECT_EQ(FramesPrinting([&] { Frames(1); }), "Thrust End\n");
-  EXPECT_EQ(mixerCalls, std::vector<std::string>{"halt 3"});
-  EXPECT_EQ(thrustChannel, -1);
+  nextPlayResult = 4;
+  EXPECT_EQ(FramesPrinting([&] { Frames(1); }), "Thrust\n");
+  EXPECT_EQ(mixerCalls, std::vector<std::string>{"play rocket -1 -1"});
+  EXPECT_EQ(thrustChannel, 4);
 }
 
 }  // namespace

@@ -407,6 +407,24 @@ TEST_F(CargohopperGameInDataCopy, AMissingClosingPictureEndsTheProgramWithItsNam
   EXPECT_NE(errors.find(AssetFile::Outro), std::string::npos) << errors;
 }
 
+TEST_F(CargohopperGame, NoMemoryForTheCreditsEndsTheProgramSayingSo) {
+  CreateSurface = [](Uint32, int, int, int, Uint32, Uint32, Uint32, Uint32) -> SDL_Surface* {
+    SDL_SetError("Out of memory");
+    return nullptr;
+  };
+  SkipSplashes();
+  menuSelection = 2;
+  PressForOneFrame(A);
+  testing::internal::CaptureStderr();
+  Frame();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(topScreen, nullptr);
+  EXPECT_FALSE(Frame()) << "the loop ends";
+  EXPECT_EQ(outroImage, nullptr);
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_NE(errors.find("Out of memory"), std::string::npos) << errors;
+}
+
 TEST_F(CargohopperGame, ScreenshotsOfEveryFrameScreen) {
   Frames(30);
   SaveScreenshot(gameScreen, "cargohopper_splash_one.png");

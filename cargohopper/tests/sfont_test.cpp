@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "seams.h"
+
 namespace {
 
 constexpr Uint16 Magenta565 = 0xF81F;
@@ -208,6 +210,27 @@ TEST(BitmapFont, ImagesThatCannotBeAFontAreRefused) {
     EXPECT_EQ(OpenBitmapFont(empty), nullptr);
     SDL_FreeSurface(empty);
   }
+}
+
+// An image whose pixels cannot be reached gives no font, and nothing is read from it.
+TEST(BitmapFont, ImageWhosePixelsCannotBeReachedIsRefused) {
+  int (*const lock)(SDL_Surface*) = LockSurface;
+  LockSurface = [](SDL_Surface*) {
+    SDL_SetError("lock failed");
+    return -1;
+  };
+  SDL_Surface* image = ElevenPixelImage();
+  EXPECT_EQ(OpenBitmapFont(image), nullptr) << "the lock failed";
+  EXPECT_EQ(image->locked, 0);
+  LockSurface = lock;
+  // A surface made around pixels that are not there.
+  SDL_Surface* hollow = SDL_CreateRGBSurfaceFrom(nullptr, 11, 3, 16, 22, image->format->Rmask,
+                                                 image->format->Gmask, image->format->Bmask, 0);
+  ASSERT_NE(hollow, nullptr);
+  EXPECT_EQ(OpenBitmapFont(hollow), nullptr) << "no pixels";
+  EXPECT_EQ(hollow->locked, 0);
+  SDL_FreeSurface(hollow);
+  SDL_FreeSurface(image);
 }
 
 TEST(BitmapFont, PaletteImageFindsMagentaThroughItsPalette) {
