@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bar_colours.h"
-#include "benchmarks/nearly_full_wells.h"
 #include "game_fixture.h"
+#include "nearly_full_wells.h"
 
 namespace {
 
