@@ -7,10 +7,11 @@
 #include "bar_colours.h"
 #include "embed_file.h"
 #include "image_files.h"
+#include "key_green.h"
 
 namespace {
 
-const Rgb KeyGreen = {0, 255, 0};  // transparent in the tiles, digits and badge
+const Rgb KeyGreen = {keyGreen.r, keyGreen.g, keyGreen.b};
 
 Rgb Darker(Rgb c, int percent) {
   return {static_cast<uint8_t>(c.r * percent / 100), static_cast<uint8_t>(c.g * percent / 100),
