@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "generator_main.h"
 #include "image_files.h"
 #include "painting.h"
 #include "palette_reduction.h"
@@ -225,14 +225,7 @@ bool writeGridPicture(const std::string& art, const std::string& grid, const std
   return LoadPixelGrid(art + "/" + grid, &image, error) && WritePalettePng(image, path, error);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    fprintf(stderr, "usage: %s <art folder> <data folder>\n", argv[0]);
-    return 2;
-  }
-  const std::string art = argv[1], data = argv[2];
+bool writeDataFiles(const std::string& art, const std::string& data, std::string* error) {
   // Art source grid, and the data file it becomes.
   std::vector<std::pair<std::string, std::string>> grids = {
       {"cursor.grid", CursorFile},
@@ -251,24 +244,23 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= TombImageCount; ++i) {
     grids.push_back({"coffin." + std::to_string(i) + ".grid", tombFile(i)});
   }
-  std::string error;
   bool ok = true;
   for (const auto& [grid, file] : grids)
-    ok = ok && writeGridPicture(art, grid, data + "/" + file, &error);
+    ok = ok && writeGridPicture(art, grid, data + "/" + file, error);
   // The two large pictures are drawn in true colour and stored with a palette: SDL blits
   // a palette picture to the screen through a lookup table, and 256 well-chosen colours
   // bring every pixel within one step of what was drawn.
   IndexedImage lettering;
-  ok = ok && LoadPixelGrid(art + "/title-lettering.grid", &lettering, &error) &&
-       WritePalettePng(ReduceToPalette(drawTitle(lettering)), data + "/" + TitleFile, &error) &&
-       WritePalettePng(ReduceToPalette(drawBackground()), data + "/" + BackgroundFile, &error) &&
-       WriteWav(creak(), data + "/" + OpenSoundFile, &error) &&
-       WriteWav(rustle(), data + "/" + SearchSoundFile, &error) &&
-       WriteWav(gasp(), data + "/" + OhhSoundFile, &error) &&
-       WriteWav(applause(), data + "/" + ClapSoundFile, &error);
-  if (!ok) {
-    fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  return 0;
+  ok = ok && LoadPixelGrid(art + "/title-lettering.grid", &lettering, error) &&
+       WritePalettePng(ReduceToPalette(drawTitle(lettering)), data + "/" + TitleFile, error) &&
+       WritePalettePng(ReduceToPalette(drawBackground()), data + "/" + BackgroundFile, error) &&
+       WriteWav(creak(), data + "/" + OpenSoundFile, error) &&
+       WriteWav(rustle(), data + "/" + SearchSoundFile, error) &&
+       WriteWav(gasp(), data + "/" + OhhSoundFile, error) &&
+       WriteWav(applause(), data + "/" + ClapSoundFile, error);
+  return ok;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunDataGenerator(argc, argv, writeDataFiles); }
