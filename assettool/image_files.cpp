@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "little_endian.h"
+
 void RgbImage::fillRect(int x, int y, int w, int h, Rgb colour) {
   for (int row = y; row < y + h; ++row) {
     for (int col = x; col < x + w; ++col) {
@@ -59,16 +61,6 @@ bool EncodePng(int width, int height, const std::vector<uint8_t>& rows, size_t b
   return true;
 }
 
-void PutLe16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(v & 0xFF);
-  out.push_back((v >> 8) & 0xFF);
-}
-
-void PutLe32(std::vector<uint8_t>& out, uint32_t v) {
-  PutLe16(out, v & 0xFFFF);
-  PutLe16(out, v >> 16);
-}
-
 // Bottom-up rows of B, G, R (and a zero byte at 32 bits), each row padded to 4 bytes.
 std::vector<uint8_t> EncodeBmp(const RgbImage& image, int bitsPerPixel) {
   const int bytesPerPixel = bitsPerPixel / 8;
@@ -79,20 +71,20 @@ std::vector<uint8_t> EncodeBmp(const RgbImage& image, int bitsPerPixel) {
   out.reserve(headerBytes + pixelBytes);
   out.push_back('B');
   out.push_back('M');
-  PutLe32(out, headerBytes + pixelBytes);
-  PutLe32(out, 0);
-  PutLe32(out, headerBytes);
-  PutLe32(out, 40);
-  PutLe32(out, image.width);
-  PutLe32(out, image.height);
-  PutLe16(out, 1);
-  PutLe16(out, bitsPerPixel);
-  PutLe32(out, 0);  // BI_RGB: uncompressed
-  PutLe32(out, pixelBytes);
-  PutLe32(out, 2835);  // 72 dpi
-  PutLe32(out, 2835);
-  PutLe32(out, 0);
-  PutLe32(out, 0);
+  AppendLe32(out, headerBytes + pixelBytes);
+  AppendLe32(out, 0);
+  AppendLe32(out, headerBytes);
+  AppendLe32(out, 40);
+  AppendLe32(out, image.width);
+  AppendLe32(out, image.height);
+  AppendLe16(out, 1);
+  AppendLe16(out, bitsPerPixel);
+  AppendLe32(out, 0);  // BI_RGB: uncompressed
+  AppendLe32(out, pixelBytes);
+  AppendLe32(out, 2835);  // 72 dpi
+  AppendLe32(out, 2835);
+  AppendLe32(out, 0);
+  AppendLe32(out, 0);
   for (int y = image.height - 1; y >= 0; --y) {
     const size_t rowStart = out.size();
     for (int x = 0; x < image.width; ++x) {

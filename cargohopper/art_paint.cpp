@@ -1,32 +1,8 @@
-// Noise, colour mixing, the glyph file and lettering.
+// The glyph file and lettering.
 #include "art_paint.h"
 
 #include <algorithm>
 #include <fstream>
-
-double Noise(int x, int y, int salt) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-               static_cast<uint32_t>(salt) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return ((h ^ (h >> 16)) & 0xffff) / 65535.0;
-}
-
-Rgb Mix(Rgb a, Rgb b, double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  auto lerp = [t](uint8_t p, uint8_t q) { return static_cast<uint8_t>(p + (q - p) * t + 0.5); };
-  return Rgb{lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b)};
-}
-
-Rgb Shade(Rgb c, double factor) {
-  auto s = [factor](uint8_t v) {
-    return static_cast<uint8_t>(std::clamp(v * factor + 0.5, 0.0, 255.0));
-  };
-  return Rgb{s(c.r), s(c.g), s(c.b)};
-}
-
-uint16_t ToRgb565(Rgb c) {
-  return static_cast<uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3));
-}
 
 bool Glyph::ink(int x, int y) const {
   return x >= 0 && y >= 0 && x < width && y < GlyphRows && rows[y][x] == '#';

@@ -1,5 +1,5 @@
-// Drawing helpers shared by the data generator's fonts, pictures and sprites: repeatable
-// noise, colour mixing, the game's glyph set and lettering made from it.
+// Drawing helpers shared by the data generator's fonts, pictures and sprites: the game's
+// glyph set and lettering made from it; noise and colour mixing come from painting.h.
 #pragma once
 
 #include <cstdint>
@@ -7,13 +7,7 @@
 #include <vector>
 
 #include "image_files.h"
-
-// A repeatable hash noise in 0..1, so every build writes the same files.
-double Noise(int x, int y, int salt = 0);
-Rgb Mix(Rgb a, Rgb b, double t);  // t 0 gives a, 1 gives b
-Rgb Shade(Rgb c, double factor);  // brighter above 1, darker below, clipped
-// The colour in the 16-bit screen format (5 bits red, 6 green, 5 blue), as SDL converts it.
-uint16_t ToRgb565(Rgb c);
+#include "painting.h"
 
 // One character of the glyph set: `rows` of '#' (ink) and '.' (blank), all `width` long.
 constexpr int GlyphRows = 9;     // 7 rows of capital height, then 2 for descenders

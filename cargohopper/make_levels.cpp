@@ -18,6 +18,7 @@
 #include "image_files.h"
 #include "level.h"
 #include "level_designs.h"
+#include "painting.h"
 
 namespace {
 
@@ -35,11 +36,7 @@ constexpr Rgb Key{KeyRed, KeyGreen, KeyBlue};
 // ---- Noise: deterministic on every machine, unlike the C library's rand() ----
 
 float Hash(int x, int y, unsigned seed) {
-  unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u +
-               seed * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  h ^= h >> 16;
-  return (h & 0xffffff) / float(0xffffff);  // 0..1
+  return (NoiseBits(x, y, seed) & 0xffffff) / float(0xffffff);  // 0..1
 }
 
 float Smooth(float t) { return t * t * (3 - 2 * t); }
@@ -141,15 +138,15 @@ std::vector<int> DepthInRock(const Mask& rock, int cap) {
   return depth;
 }
 
-Rgb Mix(Rgb a, Rgb b, float t) {
+// In single precision, unlike painting.h's Mix: the levels' palettes are made with it, and a
+// few of their entries would move a step in double precision.
+Rgb MixInFloat(Rgb a, Rgb b, float t) {
   auto channel = [t](int p, int q) { return static_cast<uint8_t>(std::lround(p + (q - p) * t)); };
   return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
 }
 
 // True when the colour becomes the key's 16-bit value (5-6-5 bits) on the handheld's screen.
-bool LooksLikeKey(Rgb c) {
-  return (c.r >> 3) == (Key.r >> 3) && (c.g >> 2) == (Key.g >> 2) && (c.b >> 3) == (Key.b >> 3);
-}
+bool LooksLikeKey(Rgb c) { return ToRgb565(c) == ToRgb565(Key); }
 
 constexpr int RockShades = 24, CrustShades = 3;
 constexpr uint8_t FirstRock = 1, FirstCrust = FirstRock + RockShades;
@@ -158,9 +155,10 @@ IndexedImage PaintTerrain(const LevelDesign& d, const Mask& rock) {
   IndexedImage image(TerrainWidth, TerrainHeight, 0);
   image.palette.push_back(Key);
   for (int i = 0; i < RockShades; ++i)
-    image.palette.push_back(Mix(d.theme.rockDeep, d.theme.rockLit, float(i) / (RockShades - 1)));
+    image.palette.push_back(
+        MixInFloat(d.theme.rockDeep, d.theme.rockLit, float(i) / (RockShades - 1)));
   for (int i = 0; i < CrustShades; ++i)
-    image.palette.push_back(Mix(d.theme.crust, d.theme.rockLit, 0.25f * i));
+    image.palette.push_back(MixInFloat(d.theme.crust, d.theme.rockLit, 0.25f * i));
   const std::vector<int> depth = DepthInRock(rock, 40);
   for (int y = 0; y < TerrainHeight; ++y) {
     for (int x = 0; x < TerrainWidth; ++x) {
@@ -190,7 +188,8 @@ IndexedImage PaintTerrain(const LevelDesign& d, const Mask& rock) {
 
 IndexedImage PaintMap(const LevelDesign& d, const Mask& rock) {
   IndexedImage map(MapWidth, MapHeight, 0);
-  map.palette = {Key, Mix(d.theme.rockLit, {255, 255, 255}, 0.3f), {255, 230, 40}, {220, 90, 255}};
+  map.palette = {
+      Key, MixInFloat(d.theme.rockLit, {255, 255, 255}, 0.3f), {255, 230, 40}, {220, 90, 255}};
   for (int my = 0; my < MapHeight; ++my) {
     for (int mx = 0; mx < MapWidth; ++mx) {
       int solid = 0, all = 0;
@@ -214,10 +213,11 @@ IndexedImage PaintBackground(const LevelDesign& d) {
   constexpr uint8_t FirstStar = SkyShades, FarHills = SkyShades + 3, NearHills = SkyShades + 4;
   IndexedImage image(BackgroundWidth, BackgroundHeight, 0);
   for (int i = 0; i < SkyShades; ++i)
-    image.palette.push_back(Mix(d.theme.skyTop, d.theme.skyBottom, float(i) / (SkyShades - 1)));
+    image.palette.push_back(
+        MixInFloat(d.theme.skyTop, d.theme.skyBottom, float(i) / (SkyShades - 1)));
   for (int i = 0; i < 3; ++i)
-    image.palette.push_back(Mix(d.theme.skyBottom, {230, 230, 255}, 0.4f + 0.3f * i));
-  image.palette.push_back(Mix(d.theme.hills, d.theme.skyBottom, 0.45f));  // hazy far hills
+    image.palette.push_back(MixInFloat(d.theme.skyBottom, {230, 230, 255}, 0.4f + 0.3f * i));
+  image.palette.push_back(MixInFloat(d.theme.hills, d.theme.skyBottom, 0.45f));  // hazy far hills
   image.palette.push_back(d.theme.hills);
   const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int y = 0; y < BackgroundHeight; ++y) {

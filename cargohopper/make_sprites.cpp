@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles.h"
 #include "asset_files.h"
 #include "key_colour.h"
 #include "make_art.h"
@@ -94,7 +95,6 @@ IndexedImage Stargate() {
   const uint8_t firstSwirl = static_cast<uint8_t>(palette.size());
   const Rgb deep{30, 20, 90}, bright{140, 220, 255};
   for (int i = 0; i < 6; ++i) palette.push_back(Mix(deep, bright, i / 5.0));
-  constexpr double Pi = 3.14159265358979323846;
   return ShapeSprite(48, 48, palette, 1, [&](double x, double y) -> uint8_t {
     const double dx = x - 24, dy = y - 24, r = std::hypot(dx, dy), a = std::atan2(dy, dx);
     if (r > 22.5) return KeyIndex;

@@ -4,46 +4,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "generator_main.h"
 #include "image_files.h"
+#include "painting.h"
 #include "palette_reduction.h"
 #include "pixel_grid.h"
 #include "sound_files.h"
 #include "src/data_files.h"
+#include "synth.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-
-// A repeatable hash noise in 0..1, so every build writes the same files.
-double noise(int x, int y, int salt = 0) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-               static_cast<uint32_t>(salt) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return ((h ^ (h >> 16)) & 0xffff) / 65535.0;
-}
-
-// White noise for the sounds, from a small linear congruential generator.
-struct NoiseSource {
-  uint32_t state = 12345;
-  double next() {
-    state = state * 1664525u + 1013904223u;
-    return ((state >> 8) & 0xffff) / 32767.5 - 1.0;
-  }
-};
-
-Rgb mix(Rgb a, Rgb b, double t) {
-  auto lerp = [t](uint8_t p, uint8_t q) { return static_cast<uint8_t>(p + (q - p) * t); };
-  return Rgb{lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b)};
-}
-
-Rgb shade(Rgb c, double f) {
-  auto s = [f](uint8_t v) { return static_cast<uint8_t>(std::min(255.0, v * f)); };
-  return Rgb{s(c.r), s(c.g), s(c.b)};
-}
+// This graveyard's colours are cut down to whole steps, not rounded.
+Rgb mixDown(Rgb a, Rgb b, double t) { return Mix(a, b, t, Rounding::Down); }
+Rgb shadeDown(Rgb c, double factor) { return Shade(c, factor, Rounding::Down); }
 
 const Rgb SkyTop{4, 4, 12}, SkyLow{22, 26, 58}, Grass{24, 44, 30}, Earth{42, 30, 22},
     Stone{92, 96, 108}, StoneDark{46, 48, 58}, Moon{236, 232, 200};
@@ -54,11 +31,11 @@ void drawMoon(RgbImage* image, int cx, int cy, int radius) {
       if (x < 0 || y < 0 || x >= image->width || y >= image->height) continue;
       const double d = std::hypot(x - cx, y - cy);
       if (d <= radius) {
-        const bool crater = noise(x / 3, y / 3, 7) > 0.8;
-        image->at(x, y) = crater ? shade(Moon, 0.85) : Moon;
+        const bool crater = Noise(x / 3, y / 3, 7) > 0.8;
+        image->at(x, y) = crater ? shadeDown(Moon, 0.85) : Moon;
       } else if (d <= radius * 3) {
         const double glow = 0.35 * (1.0 - (d - radius) / (radius * 2.0));
-        image->at(x, y) = mix(image->at(x, y), Moon, glow * glow);
+        image->at(x, y) = mixDown(image->at(x, y), Moon, glow * glow);
       }
     }
   }
@@ -67,7 +44,7 @@ void drawMoon(RgbImage* image, int cx, int cy, int radius) {
 void drawStars(RgbImage* image, int bottom, int salt) {
   for (int y = 0; y < bottom; ++y) {
     for (int x = 0; x < image->width; ++x) {
-      if (noise(x, y, salt) > 0.994) image->at(x, y) = mix(image->at(x, y), Moon, 0.8);
+      if (Noise(x, y, salt) > 0.994) image->at(x, y) = mixDown(image->at(x, y), Moon, 0.8);
     }
   }
 }
@@ -80,7 +57,7 @@ void drawHeadstone(RgbImage* image, int x0, int baseY, int w, int h, Rgb colour)
       const double dy = (baseY - h + r) - y;
       if (dy > 0 && std::hypot(x + 0.5 - (x0 + r), dy) > r) continue;
       if (x >= 0 && y >= 0 && x < image->width && y < image->height) {
-        image->at(x, y) = shade(colour, 0.8 + 0.3 * noise(x, y, 3));
+        image->at(x, y) = shadeDown(colour, 0.8 + 0.3 * Noise(x, y, 3));
       }
     }
   }
@@ -95,9 +72,9 @@ RgbImage drawBackground() {
   RgbImage image(320, 240);
   for (int y = 0; y < 240; ++y) {
     for (int x = 0; x < 320; ++x) {
-      const double t = noise(x, y);
-      image.at(x, y) =
-          y < 60 && x < 96 ? mix(SkyTop, SkyLow, y / 60.0) : shade(Grass, 0.7 + 0.6 * t * t);
+      const double t = Noise(x, y);
+      image.at(x, y) = y < 60 && x < 96 ? mixDown(SkyTop, SkyLow, y / 60.0)
+                                        : shadeDown(Grass, 0.7 + 0.6 * t * t);
     }
   }
   drawStars(&image, 60, 1);
@@ -105,30 +82,30 @@ RgbImage drawBackground() {
   // Distant stones on the hill below the moon, then the panel behind the scores.
   for (int x = 0; x < 96; ++x) {
     const int hill = 56 + static_cast<int>(3 * std::sin(x / 13.0));
-    for (int y = hill; y < 60; ++y) image.at(x, y) = shade(Grass, 0.6);
+    for (int y = hill; y < 60; ++y) image.at(x, y) = shadeDown(Grass, 0.6);
   }
   drawHeadstone(&image, 8, 58, 8, 10, StoneDark);
   drawCross(&image, 30, 58, 12, StoneDark);
   drawHeadstone(&image, 70, 58, 10, 12, StoneDark);
   image.fillRect(12, 70, 60, 102, StoneDark);
-  image.fillRect(14, 72, 56, 98, shade(StoneDark, 0.7));
+  image.fillRect(14, 72, 56, 98, shadeDown(StoneDark, 0.7));
   for (int y = 74; y < 168; ++y) {
-    for (int x = 16; x < 68; ++x) image.at(x, y) = shade(Stone, 0.35 + 0.1 * noise(x, y, 5));
+    for (int x = 16; x < 68; ++x) image.at(x, y) = shadeDown(Stone, 0.35 + 0.1 * Noise(x, y, 5));
   }
   // The field: a low stone wall around a hundred plots of dug earth.
   image.fillRect(94, 14, 212, 212, StoneDark);
   for (int y = 16; y < 224; ++y) {
     for (int x = 96; x < 304; ++x) {
       const bool course = (y / 4 + (x / 8) % 2) % 2 == 0;
-      image.at(x, y) = shade(Stone, (course ? 0.75 : 0.6) + 0.2 * noise(x, y, 9));
+      image.at(x, y) = shadeDown(Stone, (course ? 0.75 : 0.6) + 0.2 * Noise(x, y, 9));
     }
   }
   for (int y = 20; y < 220; ++y) {
     for (int x = 100; x < 300; ++x) {
       const int cx = (x - 100) % 20, cy = (y - 20) % 20;
       const bool plot = cx >= 1 && cx <= 18 && cy >= 0 && cy <= 19;
-      const double t = noise(x, y, 11);
-      image.at(x, y) = plot ? shade(Earth, 0.75 + 0.5 * t) : shade(Grass, 0.6 + 0.5 * t);
+      const double t = Noise(x, y, 11);
+      image.at(x, y) = plot ? shadeDown(Earth, 0.75 + 0.5 * t) : shadeDown(Grass, 0.6 + 0.5 * t);
     }
   }
   // Iron fence posts on the right edge.
@@ -144,7 +121,7 @@ RgbImage drawTitle(const IndexedImage& lettering) {
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       const double edge = std::min(x, image.width - 1 - x) / 30.0;
-      image.at(x, y) = mix(Rgb{0, 0, 0}, SkyLow, std::min(1.0, edge) * (y / 146.0));
+      image.at(x, y) = mixDown(Rgb{0, 0, 0}, SkyLow, std::min(1.0, edge) * (y / 146.0));
     }
   }
   drawStars(&image, 110, 2);
@@ -152,7 +129,7 @@ RgbImage drawTitle(const IndexedImage& lettering) {
   // A hill of graves along the bottom.
   for (int x = 0; x < image.width; ++x) {
     const int top = 124 + static_cast<int>(6 * std::sin(x / 23.0) + 3 * std::sin(x / 7.0));
-    for (int y = top; y < image.height; ++y) image.at(x, y) = shade(Grass, 0.5);
+    for (int y = top; y < image.height; ++y) image.at(x, y) = shadeDown(Grass, 0.5);
   }
   const int stones[][3] = {
       {14, 132, 12}, {40, 128, 16}, {100, 130, 14}, {150, 126, 18}, {212, 131, 12}};
@@ -174,17 +151,17 @@ RgbImage drawTitle(const IndexedImage& lettering) {
 // A creaking lid: a slow, uneven train of clicks through a woody resonance.
 Sound creak() {
   double phase = 0, resonance = 0, velocity = 0;
-  NoiseSource noise;
+  WhiteNoise noise;
   return SynthesizeSound(0.55, [&](double t) {
     const double rate = 38 + 30 * std::sin(t * 9) + 10 * std::sin(t * 23);
-    phase += rate / 22050.0;
+    phase += rate / AudioRate;
     double excite = 0;
     if (phase >= 1) {
       phase -= 1;
       excite = 1;
     }
     // A damped oscillator near 420 Hz driven by the clicks.
-    const double w = 2 * Pi * (420 + 60 * std::sin(t * 5)) / 22050.0;
+    const double w = 2 * Pi * (420 + 60 * std::sin(t * 5)) / AudioRate;
     velocity = 0.995 * velocity - w * resonance + excite * 0.9 + 0.01 * noise.next();
     resonance += w * velocity;
     const double envelope = std::min(1.0, t * 20) * std::min(1.0, (0.55 - t) * 10);
@@ -194,7 +171,7 @@ Sound creak() {
 
 // A rustle: noise in soft bursts, smoothed to take off the hiss.
 Sound rustle() {
-  NoiseSource noise;
+  WhiteNoise noise;
   double smooth = 0;
   return SynthesizeSound(0.6, [&](double t) {
     smooth += 0.25 * (noise.next() - smooth);
@@ -206,11 +183,11 @@ Sound rustle() {
 
 // "Ohh!": a voice-like tone with the formants of an o, falling in pitch, breathy at first.
 Sound gasp() {
-  NoiseSource noise;
+  WhiteNoise noise;
   double phase = 0;
   return SynthesizeSound(0.75, [&](double t) {
     const double pitch = 260 - 90 * t;
-    phase += pitch / 22050.0;
+    phase += pitch / AudioRate;
     double v = 0;
     for (int harmonic = 1; harmonic <= 12; ++harmonic) {
       const double f = harmonic * pitch;
@@ -228,9 +205,9 @@ Sound gasp() {
 Sound applause() {
   const double length = 1.6;
   std::vector<double> clapTimes;
-  NoiseSource timing;
+  WhiteNoise timing;
   for (int i = 0; i < 70; ++i) clapTimes.push_back((timing.next() + 1) / 2 * (length - 0.2));
-  NoiseSource noise;
+  WhiteNoise noise;
   return SynthesizeSound(length, [&](double t) {
     double v = 0;
     for (double start : clapTimes) {
@@ -248,14 +225,7 @@ bool writeGridPicture(const std::string& art, const std::string& grid, const std
   return LoadPixelGrid(art + "/" + grid, &image, error) && WritePalettePng(image, path, error);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    fprintf(stderr, "usage: %s <art folder> <data folder>\n", argv[0]);
-    return 2;
-  }
-  const std::string art = argv[1], data = argv[2];
+bool writeDataFiles(const std::string& art, const std::string& data, std::string* error) {
   // Art source grid, and the data file it becomes.
   std::vector<std::pair<std::string, std::string>> grids = {
       {"cursor.grid", CursorFile},
@@ -274,24 +244,23 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= TombImageCount; ++i) {
     grids.push_back({"coffin." + std::to_string(i) + ".grid", tombFile(i)});
   }
-  std::string error;
   bool ok = true;
   for (const auto& [grid, file] : grids)
-    ok = ok && writeGridPicture(art, grid, data + "/" + file, &error);
+    ok = ok && writeGridPicture(art, grid, data + "/" + file, error);
   // The two large pictures are drawn in true colour and stored with a palette: SDL blits
   // a palette picture to the screen through a lookup table, and 256 well-chosen colours
   // bring every pixel within one step of what was drawn.
   IndexedImage lettering;
-  ok = ok && LoadPixelGrid(art + "/title-lettering.grid", &lettering, &error) &&
-       WritePalettePng(ReduceToPalette(drawTitle(lettering)), data + "/" + TitleFile, &error) &&
-       WritePalettePng(ReduceToPalette(drawBackground()), data + "/" + BackgroundFile, &error) &&
-       WriteWav(creak(), data + "/" + OpenSoundFile, &error) &&
-       WriteWav(rustle(), data + "/" + SearchSoundFile, &error) &&
-       WriteWav(gasp(), data + "/" + OhhSoundFile, &error) &&
-       WriteWav(applause(), data + "/" + ClapSoundFile, &error);
-  if (!ok) {
-    fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  return 0;
+  ok = ok && LoadPixelGrid(art + "/title-lettering.grid", &lettering, error) &&
+       WritePalettePng(ReduceToPalette(drawTitle(lettering)), data + "/" + TitleFile, error) &&
+       WritePalettePng(ReduceToPalette(drawBackground()), data + "/" + BackgroundFile, error) &&
+       WriteWav(creak(), data + "/" + OpenSoundFile, error) &&
+       WriteWav(rustle(), data + "/" + SearchSoundFile, error) &&
+       WriteWav(gasp(), data + "/" + OhhSoundFile, error) &&
+       WriteWav(applause(), data + "/" + ClapSoundFile, error);
+  return ok;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunDataGenerator(argc, argv, writeDataFiles); }

@@ -13,6 +13,7 @@
 #include "image_files.h"
 #include "pixel_grid.h"
 #include "sound_files.h"
+#include "synth.h"
 
 namespace {
 

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "bar_colours.h"
-#include "benchmarks/nearly_full_wells.h"
 #include "game_fixture.h"
+#include "key_green.h"
+#include "nearly_full_wells.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const Rgb Blue = {0, 113, 188}, Teal = {0, 115, 106};
 const Rgb LightBlue = {wellBarColour[0].r, wellBarColour[0].g, wellBarColour[0].b};
 const Rgb Aqua = {wellBarColour[1].r, wellBarColour[1].g, wellBarColour[1].b};
 const Rgb Black = {0, 0, 0}, Grey = {112, 112, 112}, DarkGrey = {70, 70, 70};
-const Rgb KeyGreen = {0, 255, 0};
+const Rgb KeyGreen = {keyGreen.r, keyGreen.g, keyGreen.b};
 
 // The face colour of a kind's tile, as the decoded tile picture holds it.
 Rgb Face(int kind) { return ReadRgb(image, 15 * kind - 15 + 5, 5); }
@@ -269,7 +270,7 @@ TEST_F(GameTest, TicksDrawTheSamePixelsWithTheConvertedPicturesAsWithTheDecodedO
   SDL_Surface* decodedBack = DecodePicture(backPicture);
   ASSERT_NE(decodedTiles, nullptr);
   ASSERT_NE(decodedBack, nullptr);
-  SDL_SetColorKey(decodedTiles, SDL_SRCCOLORKEY, 0xff00);
+  SDL_SetColorKey(decodedTiles, SDL_SRCCOLORKEY, keyGreenPixel);
   ASSERT_EQ(decodedTiles->format->BitsPerPixel, 24);
   ASSERT_EQ(decodedBack->format->BitsPerPixel, 24);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "blockdrop.h"
+#include "handheld.h"
 #include "harness.h"
 
 inline Uint32 FixedClock() { return 7; }
@@ -22,7 +23,17 @@ inline void NoSystemMenu() {}
 inline std::atomic<unsigned> ticksDone{0};
 inline void CountTick() { ticksDone.fetch_add(1, std::memory_order_release); }
 
-// Every global back to its starting value, both wells empty and bordered.
+// A pad event as the event loop receives it.
+inline SDL_Event PadEvent(int button, bool pressed) {
+  SDL_Event event = {};
+  event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+  event.jbutton.type = event.type;
+  event.jbutton.button = static_cast<Uint8>(button);
+  event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  return event;
+}
+
+// Every global back to its starting value, both wells empty and bordered, every button up.
 inline void ResetGame() {
   ClearWells();
   for (int p = 0; p < 2; ++p) {
@@ -31,11 +42,8 @@ inline void ResetGame() {
     mx[p] = ox[p] = 4;
     my[p] = oy[p] = 0;
   }
-  SharedFlag* flags[] = {&isUPkey,        &isUPLEFTkey, &isLEFTkey,    &isDOWNLEFTkey, &isDOWNkey,
-                         &isDOWNRIGHTkey, &isRIGHTkey,  &isUPRIGHTkey, &isStartKey,    &isSelectKey,
-                         &isLkey,         &isRkey,      &isAkey,       &isBkey,        &isXkey,
-                         &isYkey,         &isVolUPkey,  &isVolDOWNkey, &isENTERkey,    &done};
-  for (SharedFlag* flag : flags) *flag = 0;
+  for (int button = 0; button < PadButtonCount; ++button) KeyUp(PadEvent(button, false));
+  done = 0;
   moveX = 0;
   moveY = 0;
   moveX2 = 0;
@@ -93,15 +101,6 @@ inline void PlacePiece(int p, int kind, int rotation, int x, int y) {
   }
 }
 
-// A pad event as the event loop receives it.
-inline SDL_Event PadEvent(int button, bool pressed) {
-  SDL_Event event = {};
-  event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-  event.jbutton.type = event.type;
-  event.jbutton.button = static_cast<Uint8>(button);
-  event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-  return event;
-}
 inline void Press(int button) { HandleEvent(PadEvent(button, true)); }
 inline void Release(int button) { HandleEvent(PadEvent(button, false)); }
 

@@ -4,6 +4,7 @@
 #include <SDL/SDL_mixer.h>
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "game_fixture.h"
@@ -87,27 +88,45 @@ TEST_F(RulesTest, DirectionModesTurnTheStickIntoPlayerZerosRequests) {
 
 namespace {
 
-// What the event loop keeps of the buttons: their flags, the requests, the end flag, the volume.
-struct InputState {
-  std::vector<int> values;
-  bool operator==(const InputState& o) const { return values == o.values; }
-};
-InputState CurrentInput() {
-  const SharedFlag* flags[] = {&isUPkey,    &isUPLEFTkey,    &isLEFTkey,  &isDOWNLEFTkey,
-                               &isDOWNkey,  &isDOWNRIGHTkey, &isRIGHTkey, &isUPRIGHTkey,
-                               &isStartKey, &isSelectKey,    &isLkey,     &isRkey,
-                               &isAkey,     &isBkey,         &isXkey,     &isYkey,
-                               &isVolUPkey, &isVolDOWNkey,   &isENTERkey, &done};
-  InputState state;
-  for (const SharedFlag* flag : flags) state.values.push_back(*flag);
-  for (int value : {int{moveX}, int{moveY}, int{moveX2}, int{moveY2}, int{_VOLUME}}) {
-    state.values.push_back(value);
+// What the game makes of the buttons so far: player 0's and player 1's requests, the volume's
+// step from `volumeBefore`, the end of the loop, and a turn of player 1 waiting for the tick.
+struct Seen {
+  int moveX = 0, moveY = 0, moveX2 = 0, moveY2 = 0, volumeStep = 0;
+  bool done = false, turn = false;
+  bool operator==(const Seen& o) const {
+    return moveX == o.moveX && moveY == o.moveY && moveX2 == o.moveX2 && moveY2 == o.moveY2 &&
+           volumeStep == o.volumeStep && done == o.done && turn == o.turn;
   }
-  return state;
+};
+void PrintTo(const Seen& s, std::ostream* out) {
+  *out << "player 0 (" << s.moveX << ", " << s.moveY << "), player 1 (" << s.moveX2 << ", "
+       << s.moveY2 << "), volume step " << s.volumeStep << (s.done ? ", done" : "")
+       << (s.turn ? ", turn waiting" : "");
 }
-void PrintTo(const InputState& state, std::ostream* out) {
-  for (int value : state.values) *out << value << " ";
+Seen Look(int volumeBefore) {
+  return {moveX, moveY, moveX2, moveY2, _VOLUME - volumeBefore, done != 0, isYkey != 0};
 }
+
+// A code the pad does not have: its press sets nothing, so what it leaves behind, with the
+// requests cleared first, is what the held buttons do on every press.
+constexpr int NoSuchButton = 40;
+Seen WhatHeldButtonsDo() {
+  for (SharedStep* request : {&moveX, &moveY, &moveX2, &moveY2}) *request = 0;
+  done = 0;
+  const int volumeBefore = _VOLUME;
+  Press(NoSuchButton);
+  return Look(volumeBefore);
+}
+
+// A fresh game at a volume from which a step either way shows.
+constexpr int MidVolume = 60;
+void StartAtMidVolume() {
+  ResetGame();
+  _VOLUME = MidVolume;
+}
+
+// What a run of events did, then what the buttons still held do.
+std::pair<Seen, Seen> Outcome() { return {Look(MidVolume), WhatHeldButtonsDo()}; }
 
 struct KeyStep {
   SDLKey key;
@@ -115,6 +134,48 @@ struct KeyStep {
 };
 
 }  // namespace
+
+TEST_F(RulesTest, EachButtonActsAsItselfWhenPressedAndWhileHeldAndNoLongerOnceReleased) {
+  const struct {
+    int button;
+    const char* what;
+    Seen pressed, held;
+  } cases[] = {
+      // Eight-way: every stick direction has a request of its own.
+      {UP, "UP", {0, -1}, {0, -1}},
+      {UPLEFT, "UPLEFT", {-1, -1}, {-1, -1}},
+      {LEFT, "LEFT", {-1, 0}, {-1, 0}},
+      {DOWNLEFT, "DOWNLEFT", {-1, 1}, {-1, 1}},
+      {DOWN, "DOWN", {0, 1}, {0, 1}},
+      {DOWNRIGHT, "DOWNRIGHT", {1, 1}, {1, 1}},
+      {RIGHT, "RIGHT", {1, 0}, {1, 0}},
+      {UPRIGHT, "UPRIGHT", {1, -1}, {1, -1}},
+      {START, "START ends the loop once", {0, 0, 0, 0, 0, true}, {}},
+      {SELECT, "SELECT", {}, {}},
+      {L, "L", {}, {}},
+      {R, "R", {}, {}},
+      {A, "A moves player 1 left once", {0, 0, -1}, {}},
+      {B, "B moves player 1 right once", {0, 0, 1}, {}},
+      {X, "X drops player 1 while held", {0, 0, 0, 1}, {0, 0, 0, 1}},
+      {Y, "Y asks the tick for a turn", {0, 0, 0, 0, 0, false, true}, {0, 0, 0, 0, 0, false, true}},
+      {VOLUP, "VOLUP steps up on every press while held", {0, 0, 0, 0, 10}, {0, 0, 0, 0, 10}},
+      {VOLDOWN, "VOLDOWN steps down likewise", {0, 0, 0, 0, -10}, {0, 0, 0, 0, -10}},
+      {ENTER, "ENTER", {}, {}},
+      {PadButtonCount, "the first code beyond the pad's", {}, {}},
+      {255, "the last code", {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartAtMidVolume();
+    _wayIs = 1;
+    Press(c.button);
+    EXPECT_EQ(Look(MidVolume), c.pressed) << "pressed";
+    Release(255);  // a code the pad does not have ends no hold
+    EXPECT_EQ(WhatHeldButtonsDo(), c.held) << "held";
+    Release(c.button);
+    EXPECT_EQ(WhatHeldButtonsDo(), Seen{}) << "released";
+  }
+}
 
 TEST_F(RulesTest, WithoutAPadKeysActAsTheirPadButtonsAndWithAPadTheyAreIgnored) {
   const struct {
@@ -132,26 +193,27 @@ TEST_F(RulesTest, WithoutAPadKeysActAsTheirPadButtonsAndWithAPadTheyAreIgnored) 
        {{SDLK_F1, true}, {SDLK_F1, false}, {SDLK_F1, true}},
        {Down(VOLDOWN), Up(VOLDOWN), Down(VOLDOWN)}},
       {"Return", {{SDLK_RETURN, true}}, {Down(START)}},
-      {"space, the stick press, with F2 held",
+      {"F2 held, then space, the stick press: the volume steps again",
        {{SDLK_F2, true}, {SDLK_SPACE, true}},
        {Down(VOLUP), Down(ENTER)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetGame();
-    const InputState untouched = CurrentInput();
+    StartAtMidVolume();
+    const auto untouched = Outcome();
+    StartAtMidVolume();
     for (const Step& step : c.pad) HandleEvent(PadEvent(step.button, step.pressed));
-    const InputState byPad = CurrentInput();
+    const auto byPad = Outcome();
     ASSERT_FALSE(byPad == untouched) << "the case shows nothing";
     for (int pads : {0, 1}) {
-      ResetGame();
+      StartAtMidVolume();
       PadsPresent present(pads);
       InitStick(0);
       // On a desktop the keyboard plays beside a pad too.
       const bool keysPlay = pads == 0 || IsDesktopBuild();
       EXPECT_EQ(keyboardIsPad, keysPlay);
       for (const KeyStep& step : c.keys) HandleEvent(KeyEvent(step.key, step.pressed));
-      EXPECT_EQ(CurrentInput(), keysPlay ? byPad : untouched) << pads << " pads";
+      EXPECT_EQ(Outcome(), keysPlay ? byPad : untouched) << pads << " pads";
     }
   }
 }
@@ -163,25 +225,6 @@ TEST_F(RulesTest, InitStickSelectsTheMode) {
   EXPECT_EQ(moveX, -2);
   InitStick(0);
   EXPECT_EQ(_wayIs, 0);
-}
-
-TEST_F(RulesTest, EveryPadCodeHasItsOwnFlag) {
-  SharedFlag* flags[] = {&isUPkey,        &isUPLEFTkey, &isLEFTkey,    &isDOWNLEFTkey, &isDOWNkey,
-                         &isDOWNRIGHTkey, &isRIGHTkey,  &isUPRIGHTkey, &isStartKey,    &isSelectKey,
-                         &isLkey,         &isRkey,      &isAkey,       &isBkey,        &isXkey,
-                         &isYkey,         &isVolUPkey,  &isVolDOWNkey, &isENTERkey};
-  for (int code = 0; code < PadButtonCount; ++code) {
-    KeyDown(PadEvent(code, true));
-    for (int other = 0; other < PadButtonCount; ++other) {
-      EXPECT_EQ(*flags[other], other == code ? 1 : 0) << "press of " << code;
-    }
-    KeyUp(PadEvent(code, false));
-    EXPECT_EQ(*flags[code], 0) << "release of " << code;
-  }
-  isAkey = 1;
-  KeyDown(PadEvent(PadButtonCount, true));  // a code the pad does not have: no flag
-  KeyUp(PadEvent(255, false));
-  for (int other = 0; other < PadButtonCount; ++other) EXPECT_EQ(*flags[other], other == A);
 }
 
 TEST_F(RulesTest, StartEndsTheLoopWhateverElseIsHeld) {

@@ -16,6 +16,7 @@
 #include "bar_colours.h"
 #include "blockdrop.h"
 #include "handheld.h"
+#include "key_green.h"
 
 // iImage, iBack, iDigit and iKerv, each after its length (iImage_size ...).
 #include "blockdrop_pictures.inc"
@@ -277,8 +278,6 @@ BuiltInPicture backPicture = {iBack, iBack_size};
 BuiltInPicture digitsPicture = {iDigit, iDigit_size};
 BuiltInPicture badgePicture = {iKerv, iKerv_size};
 
-constexpr Uint32 KeyColour = 0xff00;  // pure green in the pictures' own pixel formats
-
 Uint16 _565(Uint8 r, Uint8 g, Uint8 b) {
   return static_cast<Uint16>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
 }
@@ -308,7 +307,7 @@ namespace {
 
 SDL_Surface* DecodeKeyed(const BuiltInPicture& picture) {
   SDL_Surface* surface = DecodePicture(picture);
-  if (surface) SDL_SetColorKey(surface, SDL_SRCCOLORKEY, KeyColour);
+  if (surface) SDL_SetColorKey(surface, SDL_SRCCOLORKEY, keyGreenPixel);
   return surface;
 }
 

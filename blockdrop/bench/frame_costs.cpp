@@ -7,7 +7,7 @@
 
 #include "blockdrop.h"
 #include "frame_cost.h"
-#include "benchmarks/nearly_full_wells.h"
+#include "nearly_full_wells.h"
 
 using framecost::Count;
 using framecost::Kind;
