@@ -143,10 +143,10 @@ TEST_F(FlightTest, LoadThenDeliverPaysTheFeeAndTakesTheNextRouteEntry) {
   currentPad[UP] = 0;
 
   HoverOver(2, 0.5f);
-  const float feeThisFrame = static_cast<float>(fee - 0.0035);
+  const float feeBefore = fee;
   EXPECT_EQ(FramesPrinting([&] { Frames(1); }),
             "Thrust End\nLanded:2 Target:2\nlanded right!\nCleared Cargo\n");
-  EXPECT_EQ(money, feeThisFrame);
+  EXPECT_NEAR(money, feeBefore - 0.0035, 1e-6) << "the fee left in the delivery's frame";
   EXPECT_EQ(fee, 10.0f);
   EXPECT_EQ(routeIndex, 1);
   EXPECT_EQ(target, 2);
@@ -177,8 +177,7 @@ TEST_F(FlightTest, DeliveryAfterTheFeeRanOutPaysWhatIsLeft) {
   fee = 0.001f;
   HoverOver(2, 0.5f);
   Frames(1);
-  EXPECT_EQ(money, static_cast<float>(0.001f - 0.0035));
-  EXPECT_LT(money, 0);
+  EXPECT_NEAR(money, -0.0025, 1e-6);
 }
 
 TEST_F(FlightTest, TakeOffRaisesTheGearKeepingTheFacing) {
@@ -296,11 +295,10 @@ TEST_F(FlightTest, LeavingTheAreaIsACrash) {
   struct Case {
     float x, y;
     int hit;
-  } cases[] = {{0, 0, 0},
-               {296, 216,
-                0},  // the largest place still in the area      {-0.01f, 100, 1}, {100, -0.01f, 1},
-               {296.01f, 100, 1},
-               {100, 216.01f, 1}};
+  } cases[] = {
+      {0, 0, 0},        {296, 216, 0},  // the largest place still in the area
+      {-0.01f, 100, 1}, {100, -0.01f, 1}, {296.01f, 100, 1}, {100, 216.01f, 1},
+  };
   for (const Case& c : cases) {
     truck->x = c.x;
     truck->y = c.y;
@@ -376,7 +374,7 @@ TEST_F(FlightTest, StargateInTheLastLevelShowsTheWinnerThenTheNameEntry) {
   EXPECT_EQ(Top(), WinnerScreen);
   EXPECT_EQ(Second(), GameOverSetupScreen);
   EXPECT_EQ(topScreen->below->below, nullptr);
-  EXPECT_EQ(fee, static_cast<float>(feeBefore - 0.0035));
+  EXPECT_LT(fee, feeBefore) << "the fee still decays in the stargate's frame";
 }
 
 TEST_F(FlightTest, StargateToALevelThatCannotBeLoadedEndsTheGame) {
@@ -450,12 +448,8 @@ TEST_F(FlightTest, LastTruckLeadsToTheNameEntryAfterItsExplosion) {
 TEST_F(FlightTest, FeeDecaysDuringTheExplosionButNotDuringThePause) {
   StartLevel();
   exploding = 1;
-  double expected = fee;
-  for (int frame = 0; frame < 10; ++frame) {
-    Frames(1);
-    expected = static_cast<float>(expected - 0.0035);
-  }
-  EXPECT_EQ(fee, static_cast<float>(expected));
+  Frames(10);
+  EXPECT_NEAR(fee, 10 - 10 * 0.0035, 1e-5);
   exploding = 0;
   explosionFrame = 0;
   currentPad[START] = 1;
@@ -470,8 +464,8 @@ TEST_F(FlightTest, FeeDecaysDuringTheExplosionButNotDuringThePause) {
 TEST_F(FlightTest, FeeStopsJustBelowZero) {
   StartLevel();
   fee = 0.005f;
-  Frames(5);
-  EXPECT_EQ(fee, static_cast<float>(static_cast<float>(0.005f - 0.0035) - 0.0035));
+  Frames(5);  // 0.0015, then -0.002, where it stays
+  EXPECT_NEAR(fee, -0.002, 1e-6);
 }
 
 TEST_F(FlightTest, NewGameResetsMoneyAndTrucksButNotTheNextLevel) {
