@@ -1,7 +1,7 @@
 // Steps cargohopper through every screen, one counted frame at a time, for
 // scripts/frame-costs (run under callgrind from a folder with a copy of data/: a game's end
-// writes the score table). Frames run through the game's own frame loop, on a clock that
-// moves on by itself instead of sleeping, with pad events pushed as the pad sends them:
+// writes the score table). Frames run through the game's own frame step, on a clock that
+// moves on by a period after each frame, with pad events pushed as the pad sends them:
 //   splashes (both fades), the menu, the score table, a first game (countdown, level start,
 //   flight, pause, the stargate into level 2, a crash with the last truck, the explosion,
 //   the name entry), a second game that passes the last stargate (the winner picture), and
@@ -36,7 +36,6 @@ constexpr float InStargateX = 24, InStargateY = 24;
 
 Uint32 clockTicks = 100000;
 Uint32 ClockTicks() { return clockTicks; }
-void ClockDelay(Uint32 ms) { clockTicks += ms; }
 void StayHere() {}
 
 bool OnTop(ScreenHandler handler) { return topScreen && topScreen->handler == handler; }
@@ -44,6 +43,7 @@ bool OnTop(ScreenHandler handler) { return topScreen && topScreen->handler == ha
 bool Frame(Kind kind, const std::string& label) {
   bool running = true;
   Count(kind, label, [&running] { running = RunOneFrame(); });
+  clockTicks += FramePeriodMs;
   return running;
 }
 
@@ -85,6 +85,7 @@ bool Splash(ScreenHandler handler, SDL_Surface* next, const std::string& label) 
     if (!OnTop(handler)) return true;
     framecost::CountWithKindAfter(
         label, Kind::Fade, Kind::Steady, [] { RunOneFrame(); }, [next] { return FadingIn(next); });
+    clockTicks += FramePeriodMs;
   }
   return false;
 }
@@ -210,7 +211,6 @@ int main() {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   GetTicks = ClockTicks;
-  Delay = ClockDelay;
   ReturnToMenu = StayHere;
   if (StartCargohopper() != 0) {
     fprintf(stderr, "frame costs: cargohopper did not start (run it from a folder with data/)\n");

@@ -2,6 +2,9 @@
 // generator and the tests all take the names from here.
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 namespace AssetFile {
 // Frame screens and fonts.
 constexpr const char* SplashOne = "data/s1.png";
@@ -48,6 +51,13 @@ constexpr const char* LevelBackground = "background.png";
 constexpr const char* LevelMap = "map.png";
 constexpr const char* LevelTerrain = "terrain.png";
 constexpr const char* LevelData = "data.txt";
+
+// The folder of level n, from LevelFolderFormat.
+inline std::string LevelFolder(int n) {
+  char folder[32];
+  snprintf(folder, sizeof folder, LevelFolderFormat, n);
+  return folder;
+}
 
 // Every file above but the score table and the levels: the start-up check reads each one.
 constexpr const char* StartupChecked[] = {

@@ -75,7 +75,7 @@ void RaiseGear() {
 bool Held(int button) { return currentPad[button] == 1; }
 bool AnyHeld(int a, int b, int c) { return Held(a) || Held(b) || Held(c); }
 
-// Step 3: the stargate; true when the truck passed it and the level is over.
+// The stargate; true when the truck passed it and the level is over.
 bool PassStargate(SDL_Surface* screen, int tx, int ty) {
   const int x = StargateX - tx, y = StargateY - ty;
   Draw(stargateImage, screen, x, y);
@@ -100,7 +100,7 @@ bool PassStargate(SDL_Surface* screen, int tx, int ty) {
   return true;
 }
 
-// Step 4: one explosion frame; at its end the next truck waits at the start.
+// One explosion frame; at its end the next truck waits at the start.
 void Explode(SDL_Surface* screen) {
   HaltRocket();
   if (!StepExplosion(screen, static_cast<int>(truck->x), static_cast<int>(truck->y))) return;
@@ -114,7 +114,7 @@ void Explode(SDL_Surface* screen) {
   exploding = 0;
 }
 
-// Steps 6 to 10: gear and thrusters, with their flames at the frame's starting place.
+// Gear and thrusters, with their flames at the frame's starting place.
 void Steer(SDL_Surface* screen, int tx, int ty) {
   if (AnyHeld(A, B, X) && landedOn == 0) {
     if (gearDown) {
@@ -153,7 +153,7 @@ void Steer(SDL_Surface* screen, int tx, int ty) {
   }
 }
 
-// Step 11: the rocket loops while a thruster fires; a failed start is tried again next frame.
+// The rocket loops while a thruster fires; a failed start is tried again next frame.
 void RocketSound() {
   if (thrustChannel == -1 && thrusting == 1) {
     thrustChannel = PlaySound(rocketSound, -1);
@@ -163,7 +163,7 @@ void RocketSound() {
   }
 }
 
-// Step 13: the lowest-numbered platform under the truck's feet, if slow enough.
+// Landing: the lowest-numbered platform under the truck's feet, if slow enough.
 void LandingTest() {
   if (gearDown != 1 || platformCount <= 0) return;
   int found = landedOn;
@@ -180,7 +180,7 @@ void LandingTest() {
   landedOn = found;
 }
 
-// Step 14.
+// Touching the terrain while not standing on a platform: the truck explodes and is lost.
 void CrashTest() {
   if (landedOn != 0 || !TerrainHit()) return;
   exploding = 1;
@@ -188,7 +188,7 @@ void CrashTest() {
   lives -= 1;
 }
 
-// Step 15: each landing is evaluated once; the target platform loads or delivers.
+// Each landing is evaluated once; the target platform loads or delivers.
 void EvaluateLanding() {
   if (landedOn == 0) {
     landingArmed = 1;
@@ -212,7 +212,7 @@ void EvaluateLanding() {
   }
 }
 
-// Step 16: the cargo waits on its platform or hangs behind the truck, which it weighs down.
+// The cargo waits on its platform or hangs behind the truck, which it weighs down.
 void PlaceCargo() {
   if (target == pickupPlatform) {
     truck->gravity = EmptyGravity;
@@ -282,7 +282,7 @@ int LevelStartScreen(SDL_Surface*) {
   }
   if (currentLevel == 1) {
     money = 0;
-    lives = 4;
+    lives = TrucksPerGame;
   }
   LoadSoundsOnce();
   truck->image = truckRightImage;

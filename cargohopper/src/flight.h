@@ -4,14 +4,16 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 
-constexpr Uint32 FreeSpacePixel = 0x6659;  // the KeyColour in the 16-bit display format
+#include "key_colour.h"
+
+// Raw value of a free terrain pixel: the KeyColour in the 16-bit display format (0x6659).
+constexpr Uint32 FreeSpacePixel = (KeyRed >> 3) << 11 | (KeyGreen >> 2) << 5 | KeyBlue >> 3;
 
 // Flight constants, in screen pixels per frame unless stated.
 constexpr double ThrustStep = 0.03;      // one thruster's speed change
 constexpr float EmptyGravity = 0.004f;   // while the cargo is not aboard
 constexpr float LoadedGravity = 0.01f;   // while the cargo is aboard
 constexpr double FeeDecay = 0.0035;      // dollars per frame
-constexpr float CargoFee = 10.0f;        // dollars, every new cargo
 constexpr double LandingMaxFall = 0.8;   // vy must stay below this to land
 constexpr float LandingMaxDrift = 0.5f;  // vx must stay below this to land (one-sided)
 constexpr int TruckFootLine = 24;        // terrain pixels below the truck's top

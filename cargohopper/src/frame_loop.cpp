@@ -36,6 +36,24 @@ void TakeEvents() {
   }
 }
 
+// Events, volume, L+R, and the pad published to the screens.
+void TakeFrameInput() {
+  TakeEvents();
+  if (padState[VOLUP]) StepVolumeUp();
+  if (padState[VOLDOWN]) StepVolumeDown();
+  // Both shoulders end the program at once: this frame is neither drawn nor flipped.
+  if (padState[L] && padState[R]) EmptyScreenStack();
+  currentPad = padState;
+}
+
+// The top screen and the flip; false when the loop ends.
+bool RunTopScreen() {
+  if (!topScreen) return false;
+  topScreen->handler(gameScreen);
+  FlipScreen(gameScreen);
+  return !quitFlag;
+}
+
 }  // namespace
 
 void StepVolumeUp() {
@@ -55,22 +73,16 @@ void BeginFrameLoop() {
 }
 
 bool RunOneFrame() {
-  TakeEvents();
-  if (padState[VOLUP]) StepVolumeUp();
-  if (padState[VOLDOWN]) StepVolumeDown();
-  // Both shoulders end the program at once: this frame is neither drawn nor flipped.
-  if (padState[L] && padState[R]) EmptyScreenStack();
-  currentPad = padState;
-  WaitForNextFrame(&framePacer, SeamClock());
-  if (!topScreen) return false;
-  topScreen->handler(gameScreen);
-  FlipScreen(gameScreen);
-  return !quitFlag;
+  TakeFrameInput();
+  return RunTopScreen();
 }
 
 void RunFrameLoop() {
   BeginFrameLoop();
   if (quitFlag) return;
-  while (RunOneFrame()) {
-  }
+  // Each frame waits for its due time after its input and before its drawing.
+  do {
+    TakeFrameInput();
+    WaitForNextFrame(&framePacer, SeamClock());
+  } while (RunTopScreen());
 }

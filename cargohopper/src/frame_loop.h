@@ -22,8 +22,9 @@ void StepVolumeDown();
 // Clears padState and starts the schedule: the first frame is due now, the next one a period
 // later.
 void BeginFrameLoop();
-// One frame: events, volume, L+R, the paced wait, the top screen and the flip. False when the
-// loop ends: the stack is empty (then nothing was drawn) or quitFlag is set.
+// One frame without any wait: events, volume, L+R, the top screen and the flip. False when
+// the loop ends: the stack is empty (then nothing was drawn) or quitFlag is set.
 bool RunOneFrame();
-// Runs frames until the stack is empty or quitFlag is set.
+// Runs frames until the stack is empty or quitFlag is set; each frame waits for its due time
+// after its input and before its drawing.
 void RunFrameLoop();

@@ -3,8 +3,8 @@
 
 int currentLevel = 0;
 float money = 0.0f;
-int lives = 4;
-float fee = 10.0f;
+int lives = TrucksPerGame;
+float fee = CargoFee;
 int target = 0;
 int pickupPlatform = 0;
 int dropPlatform = 0;
@@ -21,8 +21,8 @@ MovingObject* cargoMarker = nullptr;
 void ResetGameState() {
   currentLevel = 0;
   money = 0.0f;
-  lives = 4;
-  fee = 10.0f;
+  lives = TrucksPerGame;
+  fee = CargoFee;
   target = pickupPlatform = dropPlatform = routeIndex = 0;
   landedOn = gearDown = exploding = thrusting = landingArmed = 0;
   thrustChannel = -1;

@@ -4,6 +4,9 @@
 
 #include "moving_objects.h"
 
+constexpr int TrucksPerGame = 4;   // lives when a game starts
+constexpr float CargoFee = 10.0f;  // dollars, every new cargo
+
 extern int currentLevel;
 extern float money;  // dollars
 extern int lives;    // trucks left, the flying one included

@@ -213,13 +213,13 @@ struct LevelPaths {
 };
 
 LevelPaths PathsOfLevel(int n) {
-  char folder[32];
-  snprintf(folder, sizeof folder, AssetFile::LevelFolderFormat, n);
+  const std::string folder = AssetFile::LevelFolder(n);
+  const char* f = folder.c_str();
   LevelPaths p;
-  snprintf(p.background, sizeof p.background, "%s%s", folder, AssetFile::LevelBackground);
-  snprintf(p.map, sizeof p.map, "%s%s", folder, AssetFile::LevelMap);
-  snprintf(p.terrain, sizeof p.terrain, "%s%s", folder, AssetFile::LevelTerrain);
-  snprintf(p.data, sizeof p.data, "%s%s", folder, AssetFile::LevelData);
+  snprintf(p.background, sizeof p.background, "%s%s", f, AssetFile::LevelBackground);
+  snprintf(p.map, sizeof p.map, "%s%s", f, AssetFile::LevelMap);
+  snprintf(p.terrain, sizeof p.terrain, "%s%s", f, AssetFile::LevelTerrain);
+  snprintf(p.data, sizeof p.data, "%s%s", f, AssetFile::LevelData);
   return p;
 }
 

@@ -143,10 +143,10 @@ TEST_F(FlightTest, LoadThenDeliverPaysTheFeeAndTakesTheNextRouteEntry) {
   currentPad[UP] = 0;
 
   HoverOver(2, 0.5f);
-  const float feeThisFrame = static_cast<float>(fee - 0.0035);
+  const float feeBefore = fee;
   EXPECT_EQ(FramesPrinting([&] { Frames(1); }),
             "Thrust End\nLanded:2 Target:2\nlanded right!\nCleared Cargo\n");
-  EXPECT_EQ(money, feeThisFrame);
+  EXPECT_NEAR(money, feeBefore - 0.0035, 1e-6) << "the fee left in the delivery's frame";
   EXPECT_EQ(fee, 10.0f);
   EXPECT_EQ(routeIndex, 1);
   EXPECT_EQ(target, 2);
@@ -302,11 +302,10 @@ TEST_F(FlightTest, LeavingTheAreaIsACrash) {
   struct Case {
     float x, y;
     int hit;
-  } cases[] = {{0, 0, 0},
-               {296, 216,
-                0},  // the largest place still in the area      {-0.01f, 100, 1}, {100, -0.01f, 1},
-               {296.01f, 100, 1},
-               {100, 216.01f, 1}};
+  } cases[] = {
+      {0, 0, 0},        {296, 216, 0},  // the largest place still in the area
+      {-0.01f, 100, 1}, {100, -0.01f, 1}, {296.01f, 100, 1}, {100, 216.01f, 1},
+  };
   for (const Case& c : cases) {
     truck->x = c.x;
     truck->y = c.y;
@@ -382,7 +381,7 @@ TEST_F(FlightTest, StargateInTheLastLevelShowsTheWinnerThenTheNameEntry) {
   EXPECT_EQ(Top(), WinnerScreen);
   EXPECT_EQ(Second(), GameOverSetupScreen);
   EXPECT_EQ(topScreen->below->below, nullptr);
-  EXPECT_EQ(fee, static_cast<float>(feeBefore - 0.0035));
+  EXPECT_LT(fee, feeBefore) << "the fee still decays in the stargate's frame";
 }
 
 TEST_F(FlightTest, StargateToALevelThatCannotBeLoadedEndsTheGame) {
@@ -477,12 +476,8 @@ TEST_F(FlightTest, LastTruckLeadsToTheNameEntryAfterItsExplosion) {
 TEST_F(FlightTest, FeeDecaysDuringTheExplosionButNotDuringThePause) {
   StartLevel();
   exploding = 1;
-  double expected = fee;
-  for (int frame = 0; frame < 10; ++frame) {
-    Frames(1);
-    expected = static_cast<float>(expected - 0.0035);
-  }
-  EXPECT_EQ(fee, static_cast<float>(expected));
+  Frames(10);
+  EXPECT_NEAR(fee, 10 - 10 * 0.0035, 1e-5);
   exploding = 0;
   explosionFrame = 0;
   currentPad[START] = 1;

@@ -1,5 +1,6 @@
-// The frame loop with made-up screens and a fake clock: the schedule and its catch-up, the
-// pacer's two mends, L+R, SDL_QUIT, the volume buttons and the pad-state array.
+// The frame loop with made-up screens and a fake clock: the paced loop's schedule and its
+// catch-up (the pacer's own cases are handheld's), and the step's L+R, SDL_QUIT, volume
+// buttons and pad-state array.
 #include "frame_loop.h"
 
 #include <gtest/gtest.h>
@@ -68,27 +69,12 @@ TEST_F(FrameLoopTest, KeepsItsScheduleAndCatchesUpAfterALateFrame) {
   EXPECT_EQ(framePacer.nextFrameTicks, start + 8 * FramePeriodMs);
 }
 
-TEST_F(FrameLoopTest, ClockJumpsNeitherFreezeNorFastForwardTheGame) {
-  const struct {
-    const char* what;
-    Sint32 jump;  // applied to the clock during the third frame
-    std::vector<Uint32> sleeps;
-  } cases[] = {
-      {"back ten seconds: one period at most", -10000, {0, 35, 35, 40, 35}},
-      {"back 20 ms: the wait is cut to one period", -20, {0, 35, 35, 40, 35}},
-      {"ahead half a second: caught up frame by frame", 500, {0, 35, 35, 0, 0}},
-      {"ahead an hour: a fresh schedule from now", 3600000, {0, 35, 35, 0, 35}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    sleeps.clear();
-    handlerCalls = 0;
-    frameCosts = {5, 5, static_cast<Uint32>(5 + c.jump), 5, 5};
-    PushScreen(CostlyScreen);
-    RunFrameLoop();
-    sleeps.pop_back();  // the wait before the loop sees the empty stack
-    EXPECT_EQ(sleeps, c.sleeps);
-  }
+TEST_F(FrameLoopTest, OneStepDrawsAtOnceWithoutWaiting) {
+  PushScreen(CountingScreen);
+  BeginFrameLoop();
+  for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(RunOneFrame());
+  EXPECT_EQ(handlerCalls, 3);
+  EXPECT_TRUE(sleeps.empty()) << "only the loop around the steps waits";
 }
 
 TEST_F(FrameLoopTest, LAndRTogetherEmptyTheStackBeforeTheScreenRuns) {

@@ -120,11 +120,15 @@ void CargohopperGame::TearDown() {
   SDL_Quit();
 }
 
-bool CargohopperGame::Frame() { return RunOneFrame(); }
+bool CargohopperGame::Frame() {
+  const bool goesOn = RunOneFrame();
+  fakeTicks += FramePeriodMs;
+  return goesOn;
+}
 
 int CargohopperGame::Frames(int count) {
   for (int i = 0; i < count; ++i) {
-    if (!RunOneFrame()) return i;
+    if (!Frame()) return i;
   }
   return count;
 }

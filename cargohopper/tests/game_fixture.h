@@ -48,7 +48,8 @@ class CargohopperGame : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  static bool Frame();           // one frame; false when the loop has ended
+  // One frame, then the clock moves on by a period; false when the loop has ended.
+  static bool Frame();
   static int Frames(int count);  // up to `count` frames; the number run before the loop ended
   // The button is held in the next frame and released (by its event) in the one after.
   static void PressForOneFrame(int button);

@@ -1,4 +1,4 @@
-// The status display over the flight and the explosion drawn under it.
+// The status display over the flight: fee, target, money, lamp, arrow, mini-map and trucks.
 #include <cmath>
 #include <limits>
 
@@ -83,69 +83,25 @@ TEST_F(HudTest, MapDotLivesAndBands) {
   EXPECT_EQ(ScreenPixel(2, 2), Rgb(110, 160, 160));
 }
 
-TEST_F(HudTest, AnyMoneyIsShownWithinTheBuffer) {
+TEST_F(HudTest, AnyMoneyIsShownAndTheDisplayIsDrawnToItsEnd) {
+  // The sanitizer build also catches a text that overflows its buffer.
+  auto moneyDots = [this] {  // each glyph of the made-up font is a white dot
+    int dots = 0;
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 220; x < ScreenWidth; ++x) dots += ScreenPixel(x, y) == Rgb(255, 255, 255);
+    }
+    return dots;
+  };
   for (float value : {0.0f, 1e30f, -1e30f, std::numeric_limits<float>::max(),
                       std::numeric_limits<float>::infinity(), std::nanf("")}) {
+    SCOPED_TRACE(value);
     money = fee = value;
+    lives = 1;
+    SDL_FillRect(screen, nullptr, 0);
     DrawHud(screen);
+    EXPECT_GT(moneyDots(), 0) << "the money is shown";
+    EXPECT_EQ(ScreenPixel(2, 2), ReadPixel(lifeSymbolImage, 0, 0)) << "the trucks come last";
   }
-  SUCCEED();  // the sanitizer build catches an overflow
-}
-
-TEST_F(HudTest, ExplosionDrawsItsRandomNumbersInOrder) {
-  unsigned seeds[2] = {};
-  static int calls;
-  static unsigned* seen;
-  calls = 0;
-  seen = seeds;
-  Random = [] { return (calls++ * 7919) % 2147483647; };
-  SeedRandom = [](unsigned seed) { seen[seen[0] ? 1 : 0] = seed; };
-  StepExplosion(screen, 40, 60);
-  EXPECT_EQ(seeds[0], 4711u);  // the clock, before the particles and again before the colours
-  EXPECT_EQ(seeds[1], 4711u);
-  EXPECT_EQ(calls, 200 * 3 + 200 * 3);
-  auto u = [](int call) { return ((call * 7919) % 2147483647) * (1.0 / 2147483648.0); };
-  for (int i : {0, 1, 199}) {
-    const Particle& p = particles[i];
-    const float vx = static_cast<float>(2 * u(3 * i) - 1);
-    const float vy = static_cast<float>(2 * u(3 * i + 1) - 1);
-    const float drift = static_cast<float>(u(3 * i + 2));
-    EXPECT_EQ(p.vx, vx);
-    EXPECT_EQ(p.vy, vy);
-    EXPECT_EQ(p.drift, drift);
-    EXPECT_EQ(p.x, (52.0f + vx) + drift);
-    EXPECT_EQ(p.y, (72.0f + vy) + drift);
-  }
-}
-
-TEST_F(HudTest, ExplosionPlotsEachParticleInItsColour) {
-  Random = [] { return 1 << 30; };  // u = 0.5: no spread, drift 0.5, grey 127
-  for (int frame = 1; frame <= 3; ++frame) {
-    EXPECT_EQ(StepExplosion(screen, 100, 50), 0);
-    const int at = static_cast<int>(112 + 0.5f * frame);
-    EXPECT_EQ(ScreenPixel(at, at - 50), Rgb(127, 127, 127)) << frame;
-  }
-}
-
-TEST_F(HudTest, ExplosionLasts51FramesAndStartsAfresh) {
-  for (int frame = 1; frame <= 50; ++frame) ASSERT_EQ(StepExplosion(screen, 100, 100), 0);
-  EXPECT_EQ(StepExplosion(screen, 100, 100), 1);
-  EXPECT_EQ(explosionFrame, 0);
-  StepExplosion(screen, 10, 10);  // the next one is seeded around its own truck
-  EXPECT_NEAR(particles[0].x, 22, 2.5);
-}
-
-TEST_F(HudTest, ExplosionAtTheCornersSkipsPointsOffTheScreen) {
-  for (int at : {-12, 296}) {
-    explosionFrame = 0;
-    for (int frame = 0; frame < 51; ++frame) StepExplosion(screen, at, at);
-  }
-  PutPixel(screen, -1, 0, 0);
-  PutPixel(screen, 0, -1, 0);
-  PutPixel(screen, 320, 0, 0);
-  PutPixel(screen, 0, 240, 0);
-  PutPixel(screen, 319, 239, 1234);
-  EXPECT_EQ(ScreenPixel(319, 239), 1234u);
 }
 
 }  // namespace

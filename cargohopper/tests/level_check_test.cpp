@@ -10,7 +10,7 @@
 #include "game_assets.h"
 #include "image_files.h"
 #include "level_audit.h"
-#include "level_globals.h"
+#include "same_level_record.h"
 
 namespace {
 

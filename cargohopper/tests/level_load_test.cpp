@@ -18,7 +18,7 @@
 #include "game_state.h"
 #include "image_files.h"
 #include "level.h"
-#include "level_globals.h"
+#include "same_level_record.h"
 #include "screen_stack.h"
 #include "truck_reach.h"
 
@@ -37,11 +37,7 @@ class LevelLoad : public CargohopperGame {
   LevelRecord saved;
 };
 
-std::string LevelFile(int n, const char* name) {
-  char folder[32];
-  snprintf(folder, sizeof folder, AssetFile::LevelFolderFormat, n);
-  return std::string(folder) + name;
-}
+std::string LevelFile(int n, const char* name) { return AssetFile::LevelFolder(n) + name; }
 
 // What the flight shows with the truck at screen (x, y): the background at half the
 // terrain's rate, the terrain over it, the truck, and the mini-map in its corner.

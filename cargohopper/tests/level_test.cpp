@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "level_globals.h"
+#include "same_level_record.h"
 
 namespace {
 

@@ -47,18 +47,16 @@ std::vector<unsigned char> ReadBytes(const char* path) {
 
 // Free space everywhere: the only solid pixels are the platforms LoadLevel draws.
 void WriteTinyLevel(int level, const char* data) {
-  char folder[64];
-  snprintf(folder, sizeof folder, AssetFile::LevelFolderFormat, level);
+  const std::string folder = AssetFile::LevelFolder(level);
   std::string error;
   const RgbImage terrain(640, 480, Rgb{KeyRed, KeyGreen, KeyBlue});
   const RgbImage background(480, 360, Rgb{10, 10, 40});
   RgbImage map(32, 24, Rgb{KeyRed, KeyGreen, KeyBlue});
   map.fillRect(0, 12, 32, 12, Rgb{90, 60, 40});
-  ASSERT_TRUE(WriteRgbPng(terrain, std::string(folder) + AssetFile::LevelTerrain, &error)) << error;
-  ASSERT_TRUE(WriteRgbPng(background, std::string(folder) + AssetFile::LevelBackground, &error))
-      << error;
-  ASSERT_TRUE(WriteRgbPng(map, std::string(folder) + AssetFile::LevelMap, &error)) << error;
-  WriteText(std::string(folder) + AssetFile::LevelData, data);
+  ASSERT_TRUE(WriteRgbPng(terrain, folder + AssetFile::LevelTerrain, &error)) << error;
+  ASSERT_TRUE(WriteRgbPng(background, folder + AssetFile::LevelBackground, &error)) << error;
+  ASSERT_TRUE(WriteRgbPng(map, folder + AssetFile::LevelMap, &error)) << error;
+  WriteText(folder + AssetFile::LevelData, data);
 }
 
 class WholeGame : public CargohopperGameInDataCopy {

@@ -276,10 +276,9 @@ bool WritePaletteChecked(const IndexedImage& image, const std::string& path, std
 }
 
 bool WriteLevel(const LevelDesign& d, int n, const std::string& dataDir, std::string* error) {
-  char folder[32];
-  snprintf(folder, sizeof folder, AssetFile::LevelFolderFormat, n);
   // The folder's first part is the data folder itself, which here is dataDir.
-  const std::string dir = dataDir + strchr(folder, '/');
+  const std::string folder = AssetFile::LevelFolder(n);
+  const std::string dir = dataDir + folder.substr(folder.find('/'));
   if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
     *error = dir + ": cannot make the folder: " + strerror(errno);
     return false;

@@ -1,4 +1,4 @@
-// The level globals as one value: tests save them before they read levels and put them back.
+// Whether two saved sets of level globals are the same, byte for byte.
 #pragma once
 
 #include <cstring>
