@@ -113,6 +113,14 @@ inline void FreePictures() {
   }
 }
 
+// Undoes what Init opened: the pictures, the mixer (which SDL_Quit alone leaves open, so the
+// next Init in this process would find it open even without a sound device) and SDL.
+inline void CloseGame() {
+  FreePictures();
+  Mix_CloseAudio();
+  SDL_Quit();
+}
+
 // Rules only: no SDL needed.
 class RulesTest : public ::testing::Test {
  protected:
@@ -129,8 +137,7 @@ class GameTest : public ::testing::Test {
   }
   void TearDown() override {
     StopTick();
-    FreePictures();
-    SDL_Quit();
+    CloseGame();
     screen = nullptr;
   }
 };
