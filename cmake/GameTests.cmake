@@ -1,55 +1,40 @@
 # Test helpers: every test runs headless under SDL's dummy drivers.
 find_package(GTest QUIET)
 if(NOT GTest_FOUND)
-  message(FATAL_ERROR "GoogleTest is missing. Install the Debian package: libgtest-dev\n"
-                      "(or run ./scripts/install-deps)")
+  message(FATAL_ERROR "GoogleTest is missing: scripts/install-deps --for-tests installs it")
 endif()
-include(GoogleTest)
-
 
 # In a cross build CTest starts test programs through CMAKE_CROSSCOMPILING_EMULATOR, but
 # only when the test's command is the program's target itself. A test whose command is a
 # script that starts a built program must pass ${CMAKE_CROSSCOMPILING_EMULATOR} (empty in a
 # native build) in front of $<TARGET_FILE:...> and run both as one command.
 
-# add_game_test(NAME SOURCES... [LIBS ...] [WORKDIR dir] [LABEL label] [ALSO_IN_ONE_PROCESS])
-# One executable; each GoogleTest case becomes its own CTest test (its own process, so SDL
-# starts fresh for every case). LABEL lets a suite pick tests, e.g. ctest -L threads; the
-# target label-<label> builds every test program that carries it. ALSO_IN_ONE_PROCESS adds
-# the test NAME_in_one_process: every case once more, in one process and in a shuffled
-# order, which fails when a case leaves something behind that another one trips over.
+# add_game_test(NAME SOURCES... [LIBS ...] [WORKDIR dir] [LABEL label])
+# One executable and one CTest test of the same name that runs all its cases in one process,
+# in a shuffled order (the seed is printed): a case that leaves the game's state, a seam or
+# the environment changed fails another one. To repeat an order:
+#   <program> --gtest_shuffle --gtest_random_seed=<seed>
+# LABEL lets a suite pick tests, e.g. ctest -L threads; the target label-<label> builds every
+# test program that carries it.
 function(add_game_test name)
-  cmake_parse_arguments(ARG "ALSO_IN_ONE_PROCESS" "WORKDIR;LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "WORKDIR;LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testharness GTest::gtest GTest::gtest_main)
   if(NOT ARG_WORKDIR)
     set(ARG_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
   endif()
-  set(label_property "")
+  # The command is the target itself, so a cross build runs it through the emulator.
+  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle WORKING_DIRECTORY ${ARG_WORKDIR})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT SDL_VIDEODRIVER=dummy
+    ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy
+    TIMEOUT 1800)
   if(ARG_LABEL)
-    set(label_property LABELS ${ARG_LABEL})
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
     if(NOT TARGET label-${ARG_LABEL})
       add_custom_target(label-${ARG_LABEL})
     endif()
     add_dependencies(label-${ARG_LABEL} ${name})
-  endif()
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${ARG_WORKDIR}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    # gtest_discover_tests flattens list values, so each variable goes in a property of its own.
-    PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=dummy
-               ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy
-               TIMEOUT 300
-               ${label_property})
-  if(ARG_ALSO_IN_ONE_PROCESS)
-    add_test(NAME ${name}_in_one_process COMMAND ${name} --gtest_shuffle
-             WORKING_DIRECTORY ${ARG_WORKDIR})
-    set_tests_properties(${name}_in_one_process PROPERTIES
-      ENVIRONMENT SDL_VIDEODRIVER=dummy
-      ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy
-      TIMEOUT 900
-      ${label_property})
   endif()
 endfunction()
 

@@ -69,6 +69,19 @@ PadsPresent::~PadsPresent() {
   padsPresent = previousPads_;
 }
 
+ScopedEnvironmentVariable::ScopedEnvironmentVariable(const char* name, const char* value)
+    : name_(name), hadValue_(getenv(name) != nullptr), previous_(hadValue_ ? getenv(name) : "") {
+  setenv(name, value, 1);
+}
+
+ScopedEnvironmentVariable::~ScopedEnvironmentVariable() {
+  if (hadValue_) {
+    setenv(name_.c_str(), previous_.c_str(), 1);
+  } else {
+    unsetenv(name_.c_str());
+  }
+}
+
 Rgb ReadRgb(SDL_Surface* surface, int x, int y) {
   Rgb colour;
   if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return colour;

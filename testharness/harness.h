@@ -42,6 +42,21 @@ class PadsPresent {
   int previousPads_;
 };
 
+// While it lives, the environment variable `name` holds `value`; it puts back the earlier
+// value, or unsets the variable again, when it goes.
+class ScopedEnvironmentVariable {
+ public:
+  ScopedEnvironmentVariable(const char* name, const char* value);
+  ~ScopedEnvironmentVariable();
+  ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+  ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+
+ private:
+  std::string name_;
+  bool hadValue_;
+  std::string previous_;
+};
+
 // The colour of one pixel of any surface (any depth, palette or true colour).
 Rgb ReadRgb(SDL_Surface* surface, int x, int y);
 

@@ -112,6 +112,17 @@ inline void FreePictures() {
   }
 }
 
+// Undoes what Init opened: the pictures, the mixer and SDL. SDL_Quit alone leaves the mixer
+// open, so the next Init in this process would find it open even without a sound device.
+// Closing keeps the mixer's channel count, and Mix_Volume(-1, ...) on the closed mixer would
+// walk channels that are gone: with no channels left it is as before the first Init.
+inline void CloseGame() {
+  FreePictures();
+  Mix_AllocateChannels(0);
+  Mix_CloseAudio();
+  SDL_Quit();
+}
+
 // Rules only: no SDL needed.
 class RulesTest : public ::testing::Test {
  protected:
@@ -128,8 +139,7 @@ class GameTest : public ::testing::Test {
   }
   void TearDown() override {
     StopTick();
-    FreePictures();
-    SDL_Quit();
+    CloseGame();
     screen = nullptr;
   }
 };

@@ -62,13 +62,11 @@ TEST(Startup, APictureThatDoesNotDecodeMakesStartUpFail) {
       *c.picture = {broken.data(), size};
       EXPECT_EQ(Init(), 0) << c.name << " cut to " << size << " bytes";
       *c.picture = original;
-      FreePictures();
-      SDL_Quit();
+      CloseGame();
     }
     // The untouched pictures start.
     EXPECT_EQ(Init(), 1) << c.name;
-    FreePictures();
-    SDL_Quit();
+    CloseGame();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "frame_screens.h"
 #include "game_assets.h"
 #include "game_state.h"
+#include "hud.h"
 #include "level.h"
 #include "scores.h"
 #include "seams.h"
@@ -92,6 +93,7 @@ void ResetGame() {
   FreeSurface(terrainView);
   FreeSurface(mapImage);
   FreeSurface(platformImage);
+  for (SDL_Surface*& arrow : arrowImages) FreeSurface(arrow);  // loaded once per run
   FreeChunk(explodeSound);
   FreeChunk(rocketSound);
   for (Uint8& entry : padState) entry = 0;

@@ -4,7 +4,6 @@
 #include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "harness.h"
@@ -139,7 +138,7 @@ TEST_P(OpenScreenTest, OpensThe320x240ModeAtTheDepthAsked) {
 INSTANTIATE_TEST_SUITE_P(Depths, OpenScreenTest, ::testing::Values(16, 32));
 
 TEST(OpenScreen, FailsWithAReasonWhenThereIsNoVideoDevice) {
-  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  ScopedEnvironmentVariable noVideo("SDL_VIDEODRIVER", "no-such-driver");
   SDL_Surface* screen = OpenScreen(16, 0);
   EXPECT_EQ(screen, nullptr);
   EXPECT_STRNE(SDL_GetError(), "");
@@ -161,7 +160,7 @@ TEST(OpenAudio, OpensTheMixerWithTheHandheldsParameters) {
 
 TEST(OpenAudio, ReportsFailureWithANegativeValue) {
   // Without SDL's audio subsystem started by a working driver the mixer cannot open.
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ScopedEnvironmentVariable noAudio("SDL_AUDIODRIVER", "no-such-driver");
   ASSERT_EQ(SDL_Init(0), 0);
   EXPECT_LT(OpenAudio(), 0);
   SDL_Quit();

@@ -52,7 +52,7 @@ class SystemMenuExec : public ::testing::Test {
 }  // namespace
 
 TEST_F(SystemMenuExec, RunsTheProgramInItsFolderWithItsPathAsOnlyArgument) {
-  setenv("MENU_TEST_MARK", "inherited", 1);
+  ScopedEnvironmentVariable mark("MENU_TEST_MARK", "inherited");
   const ChildResult child = RunInChild([&] {
     ExecInFolder(folder.c_str(), program.c_str());
     return ExecFailed;

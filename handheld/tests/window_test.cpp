@@ -113,10 +113,12 @@ TEST(ScaleFrame, EveryWindowPixelIsItsFramePixelAndNothingElseIsTouched) {
 
 TEST(OpenScreen, UnderTheDummyDriverTheGameDrawsIntoTheVideoSurfaceAsToday) {
   // Even with a scale asked for: the dummy driver has no window to scale.
-  setenv(ScaleVariable, "3", 1);
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  SDL_Surface* screen = OpenScreen(16, SDL_FULLSCREEN);
-  unsetenv(ScaleVariable);
+  SDL_Surface* screen = nullptr;
+  {
+    ScopedEnvironmentVariable scale(ScaleVariable, "3");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    screen = OpenScreen(16, SDL_FULLSCREEN);
+  }
   ASSERT_NE(screen, nullptr) << SDL_GetError();
   EXPECT_EQ(screen, SDL_GetVideoSurface());
   EXPECT_EQ(screen->w, ScreenWidth);

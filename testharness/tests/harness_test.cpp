@@ -1,9 +1,11 @@
 // ReadRgb, which every game test reads the screen with, at each depth and from rows that
-// start at odd addresses (a surface over memory of the caller's, as SDL allows).
+// start at odd addresses (a surface over memory of the caller's, as SDL allows); and the
+// scoped environment variable that tests change the environment through.
 #include "harness.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 TEST(ReadRgb, ReadsEveryDepthFromUnalignedRows) {
@@ -39,4 +41,31 @@ TEST(ReadRgb, ReadsEveryDepthFromUnalignedRows) {
     }
     SDL_FreeSurface(surface);
   }
+}
+
+TEST(ScopedEnvironmentVariable, HoldsItsValueAndPutsBackWhatWasThere) {
+  const char* name = "HARNESS_TEST_VARIABLE";
+  const struct {
+    const char* before;  // null: unset
+  } cases[] = {{nullptr}, {""}, {"earlier"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before ? c.before : "(unset)");
+    if (c.before) {
+      setenv(name, c.before, 1);
+    } else {
+      unsetenv(name);
+    }
+    {
+      ScopedEnvironmentVariable variable(name, "inside");
+      ASSERT_NE(getenv(name), nullptr);
+      EXPECT_STREQ(getenv(name), "inside");
+    }
+    if (c.before) {
+      ASSERT_NE(getenv(name), nullptr);
+      EXPECT_STREQ(getenv(name), c.before);
+    } else {
+      EXPECT_EQ(getenv(name), nullptr);
+    }
+  }
+  unsetenv(name);
 }
