@@ -319,7 +319,7 @@ TEST_F(LevelLoad, ALevelThatCannotBePlayedIsNamedOnStandardError) {
            ": cannot load the picture: 321 x 6, larger than 320 x 240\n"},
   };
   for (const Case& c : cases) {
-    DataFolderCopy data;
+    TempFolder data(TempFolderUse::CopiedData);
     SCOPED_TRACE(c.name);
     c.spoil();
     testing::internal::CaptureStdout();
@@ -335,7 +335,7 @@ TEST_F(LevelLoad, ALevelThatCannotBePlayedIsNamedOnStandardError) {
 // A level file is read up to a bound, which no level reaches: text after the route, however
 // long, changes nothing.
 TEST_F(LevelLoad, ALevelFileWithALongTailLoadsAsWithout) {
-  DataFolderCopy data;
+  TempFolder data(TempFolderUse::CopiedData);
   testing::internal::CaptureStdout();
   ASSERT_TRUE(LoadLevel(1));
   const std::string plain = testing::internal::GetCapturedStdout();

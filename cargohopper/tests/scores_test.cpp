@@ -16,7 +16,7 @@
 
 #include "asset_files.h"
 #include "harness.h"
-#include "temp_data_folder.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ class ScoreFile : public testing::Test {
  protected:
   void SetUp() override { memcpy(savedTable_, scoreTable, sizeof scoreTable); }
   void TearDown() override { memcpy(scoreTable, savedTable_, sizeof scoreTable); }
-  TempDataFolder folder_;
+  TempFolder folder_{TempFolderUse::EmptyData};
 
  private:
   ScoreRecord savedTable_[ScoreCount];

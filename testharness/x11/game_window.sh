@@ -9,11 +9,20 @@ trap '[[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null; rm -rf "$game_
 
 fail() {
   echo "FAILED: $*"
+  if [[ -s "$game_work/stdout" ]]; then
+    echo "the game's standard output:"
+    cat "$game_work/stdout"
+  fi
   if [[ -s "$game_work/stderr" ]]; then
     echo "the game's standard error:"
     cat "$game_work/stderr"
   fi
   exit 1
+}
+
+# fail_on_x_error: fails when the game's standard error reports an error of the X connection.
+fail_on_x_error() {
+  if grep -qiE "X Error|XIO|Xlib" "$game_work/stderr"; then fail "X error reported"; fi
 }
 
 # start_game <program> [arguments...]: the X11 video driver, SDL's silent audio driver.
@@ -87,5 +96,5 @@ wait_for_end() {
   game_status=0
   wait "$game_pid" || game_status=$?
   game_pid=
-  if grep -qiE "X Error|XIO|Xlib" "$game_work/stderr"; then fail "X error reported"; fi
+  fail_on_x_error
 }
