@@ -78,6 +78,15 @@ Rgb ReadRgb(SDL_Surface* surface, int x, int y) {
   return colour;
 }
 
+std::vector<Uint32> RawPixels(SDL_Surface* surface) {
+  std::vector<Uint32> pixels;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x) pixels.push_back(PixelValue(surface, x, y));
+  SDL_UnlockSurface(surface);
+  return pixels;
+}
+
 std::string SaveScreenshot(SDL_Surface* surface, const std::string& fileName) {
   if (!surface) return "";
   RgbImage image(surface->w, surface->h);

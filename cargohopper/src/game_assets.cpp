@@ -225,8 +225,8 @@ void FreeGameAssets() {
 bool AssetsComplete() {
   std::vector<NeededFile> files;
   for (const char* path : AssetFile::StartupChecked) {
-    files.push_back({path, [path]() -> const char* {
-                       if (Tried(path)) return nullptr;
+    if (Tried(path)) continue;
+    files.push_back({path, [path] {
                        return EndsWith(path, ".wav") ? SoundFileProblem(path)
                                                      : PictureProblem(path);
                      }});

@@ -61,11 +61,9 @@ void ResetGame() {
   EmptyScreenStack();
   ResetFrameScreens();
   FreeGameAssets();
-  ReleaseSurface(&backgroundImage);
-  ReleaseSurface(&terrainImage);
-  ReleaseSurface(&terrainView);
-  ReleaseSurface(&mapImage);
-  ReleaseSurface(&platformImage);
+  for (SDL_Surface** level :
+       {&backgroundImage, &terrainImage, &terrainView, &mapImage, &platformImage})
+    ReleaseSurface(level);
   FreeChunk(explodeSound);
   FreeChunk(rocketSound);
   for (Uint8& entry : padState) entry = 0;

@@ -1,7 +1,8 @@
 # Shell helpers, for `source`, that play a real game program in an X window (under
 # with_xvfb.sh) the way a person at the keyboard would: start it, find and focus its window,
-# type keys with xdotool, wait on what the window shows (xwd), and wait for the game's end.
-# Every wait has a deadline and polls; none sleeps blindly.
+# type keys with xdotool, wait on what the window shows (xwd), wait for the game's end, and
+# fail on an error of the X connection. Every wait has a deadline and polls; none sleeps
+# blindly.
 
 game_pid=
 game_work=$(mktemp -d)
