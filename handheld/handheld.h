@@ -1,10 +1,11 @@
 // The GP2X platform layer shared by the three games: pad codes, the keyboard in place of a
-// missing pad, fixed screen and audio parameters, opening the devices and handing the
-// handheld back to its system menu.
+// missing pad, fixed screen and audio parameters, opening the devices, handing the handheld
+// back to its system menu, and the small surface and data-file helpers every game needs.
 #pragma once
 
 #include <SDL/SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -206,3 +207,40 @@ FramePacer StartFramePacer(Uint32 periodMs, PacerClock clock);
 // met again; no frame is skipped. Two mends: when the clock went back the sleep is cut to one
 // period, and when the schedule is more than PacerGiveUpMs behind it starts afresh from now.
 void WaitForNextFrame(FramePacer* pacer, PacerClock clock);
+
+// ---- Surfaces: what every game's drawing and freeing needs ----
+
+// Blits the whole picture with its top-left corner at (x, y); the target clips. A null picture
+// draws nothing.
+void BlitAt(SDL_Surface* picture, SDL_Surface* target, int x, int y);
+
+// Frees the surface (null is fine) and nulls the pointer, so it is never freed twice.
+void ReleaseSurface(SDL_Surface** surface);
+
+// The raw value of pixel (x, y), which must lie inside the surface; the caller locks a surface
+// that needs it. 1, 2 and 4 bytes are read as one number (unaligned rows are fine), 3 bytes in
+// the order SDL writes them on this machine; other depths give 0.
+Uint32 PixelValue(const SDL_Surface* surface, int x, int y);
+
+// ---- The start-up check of a game's data files ----
+
+// One file the game cannot run without, and the test of whether it can be used: null when it
+// can, else a short reason.
+struct NeededFile {
+  std::string path;
+  std::function<const char*()> problem;
+};
+
+// Tests the files in the table's order and calls `report` for each one that cannot be used, or
+// for the first only when `firstOnly`. True when every file can be used.
+bool CheckNeededFiles(const std::vector<NeededFile>& files, bool firstOnly,
+                      void (*report)(const char* path, const char* why));
+
+// True when the mixer has an open audio device (none without a sound card).
+bool MixerIsOpen();
+
+// Whether a sound file can be played: with an open mixer, whether the mixer loads it; without
+// one (which loads nothing), whether SDL reads it as a WAV. Null when it can, else a short
+// reason; a null `file` (one that could not be opened) is "missing or unreadable". Closes the
+// file.
+const char* SoundProblem(SDL_RWops* file);

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "handheld.h"
 
@@ -86,27 +85,19 @@ Rgb ReadRgb(SDL_Surface* surface, int x, int y) {
   Rgb colour;
   if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return colour;
   SDL_LockSurface(surface);
-  const int bpp = surface->format->BytesPerPixel;
-  const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bpp;
-  // memcpy: a pixel need not be aligned for a 16- or 32-bit load, which ARM requires.
-  Uint32 value = 0;
-  switch (bpp) {
-    case 1: value = *p; break;
-    case 2: {
-      Uint16 v16;
-      memcpy(&v16, p, sizeof v16);
-      value = v16;
-      break;
-    }
-    case 3:
-      value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? p[0] | p[1] << 8 | p[2] << 16
-                                              : p[2] | p[1] << 8 | p[0] << 16;
-      break;
-    default: memcpy(&value, p, sizeof value); break;
-  }
+  const Uint32 value = PixelValue(surface, x, y);
   SDL_UnlockSurface(surface);
   SDL_GetRGB(value, surface->format, &colour.r, &colour.g, &colour.b);
   return colour;
+}
+
+std::vector<Uint32> RawPixels(SDL_Surface* surface) {
+  std::vector<Uint32> pixels;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x) pixels.push_back(PixelValue(surface, x, y));
+  SDL_UnlockSurface(surface);
+  return pixels;
 }
 
 std::string SaveScreenshot(SDL_Surface* surface, const std::string& fileName) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "image_files.h"
 
@@ -59,6 +60,8 @@ class ScopedEnvironmentVariable {
 
 // The colour of one pixel of any surface (any depth, palette or true colour).
 Rgb ReadRgb(SDL_Surface* surface, int x, int y);
+// Every pixel's raw value, row by row: for comparing two surfaces of one format exactly.
+std::vector<Uint32> RawPixels(SDL_Surface* surface);
 
 // Writes the surface as an RGB PNG; a bare file name goes into the build's screenshots
 // folder. Returns the path written, or an empty string on failure.

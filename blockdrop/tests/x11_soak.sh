@@ -3,17 +3,13 @@
 # with_xvfb.sh:
 #   x11_soak.sh <seconds> <soak program>
 set -euo pipefail
+source "$(dirname "$0")/../../testharness/x11/game_window.sh"
 seconds=$1
 shift
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 status=0
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  timeout $((seconds + 60)) "$@" "$seconds" 2>"$work/stderr" || status=$?
-cat "$work/stderr" >&2
-if grep -qiE "X Error|XIO|Xlib" "$work/stderr"; then
-  echo "X error reported"
-  exit 1
-fi
+  timeout $((seconds + 60)) "$@" "$seconds" 2>"$game_work/stderr" || status=$?
+cat "$game_work/stderr" >&2
+fail_on_x_error
 exit "$status"

@@ -48,20 +48,10 @@ bool ConsumeLeaveButtons() {
   return pressed;
 }
 
-void DrawBackground(SDL_Surface* picture, SDL_Surface* screen) {
-  SDL_Rect at = {0, 0, 0, 0};
-  SDL_BlitSurface(picture, nullptr, screen, &at);
-}
-
-void FreeSurface(SDL_Surface** surface) {
-  SDL_FreeSurface(*surface);
-  *surface = nullptr;
-}
-
 }  // namespace
 
 int WinnerScreen(SDL_Surface* screen) {
-  DrawBackground(winnerImage, screen);
+  BlitAt(winnerImage, screen, 0, 0);
   if (ConsumeLeaveButtons()) PopScreen();
   return 0;
 }
@@ -71,7 +61,7 @@ int GameOverSetupScreen(SDL_Surface*) {
   snprintf(moneyText, sizeof moneyText, "Money: %.2f", static_cast<double>(money));
   PopScreen();
   PushScreen(NameEntryScreen);
-  FreeSurface(&nameEntryBackground);
+  ReleaseSurface(&nameEntryBackground);
   nameEntryBackground = LoadConverted(AssetFile::NameEntryBackground, false);
   nameCursor = 0;
   currentPad[DOWN] = 0;
@@ -83,7 +73,7 @@ int GameOverSetupScreen(SDL_Surface*) {
 }
 
 int NameEntryScreen(SDL_Surface* screen) {
-  DrawBackground(nameEntryBackground, screen);
+  BlitAt(nameEntryBackground, screen, 0, 0);
   PutTextCentred(screen, bigFont, 110, "GAME OVER");
   PutText(screen, smallFont, 70, NameLineY, "Name :");
   PutText(screen, smallFont, 70, 170, levelText);
@@ -98,7 +88,7 @@ int NameEntryScreen(SDL_Surface* screen) {
     PopScreen();
     const char name[4] = {nameLetters[0], nameLetters[1], nameLetters[2], 0};
     AddScore(name, currentLevel, money);
-    FreeSurface(&nameEntryBackground);
+    ReleaseSurface(&nameEntryBackground);
   }
   if (currentPad[RIGHT] == 1 && nameCursor < 2) {
     ++nameCursor;
@@ -122,7 +112,7 @@ int NameEntryScreen(SDL_Surface* screen) {
 
 int ScoresSetupScreen(SDL_Surface*) {
   for (PadButton button : LeaveButtons) currentPad[button] = 0;
-  FreeSurface(&scoresBackground);
+  ReleaseSurface(&scoresBackground);
   scoresBackground = LoadConverted(AssetFile::ScoresBackground, false);
   ReadScores();
   PopScreen();
@@ -131,7 +121,7 @@ int ScoresSetupScreen(SDL_Surface*) {
 }
 
 int ScoresScreen(SDL_Surface* screen) {
-  DrawBackground(scoresBackground, screen);
+  BlitAt(scoresBackground, screen, 0, 0);
   PutText(screen, smallFont, TableNameX, TableHeadingY, "Player");
   PutText(screen, smallFont, TableLevelX, TableHeadingY, "Level");
   PutText(screen, smallFont, TableMoneyX, TableHeadingY, "Score");
@@ -148,7 +138,7 @@ int ScoresScreen(SDL_Surface* screen) {
   }
   if (ConsumeLeaveButtons()) {
     PopScreen();
-    FreeSurface(&scoresBackground);
+    ReleaseSurface(&scoresBackground);
   }
   return 0;
 }

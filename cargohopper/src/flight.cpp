@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "asset_files.h"
 #include "end_screens.h"
@@ -46,12 +45,6 @@ void HaltRocket() {
 // Speeds move in double precision and are stored back as float.
 float Thrust(float speed, double change) { return static_cast<float>(speed + change); }
 
-void Draw(SDL_Surface* image, SDL_Surface* screen, int x, int y) {
-  if (!image) return;
-  SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  SDL_BlitSurface(image, nullptr, screen, &at);
-}
-
 // A 320x240 window of `image` from (x, y) onto the whole screen.
 void DrawWindow(SDL_Surface* image, SDL_Surface* screen, int x, int y) {
   if (!image) return;
@@ -78,7 +71,7 @@ bool AnyHeld(int a, int b, int c) { return Held(a) || Held(b) || Held(c); }
 // The stargate; true when the truck passed it and the level is over.
 bool PassStargate(SDL_Surface* screen, int tx, int ty) {
   const int x = StargateX - tx, y = StargateY - ty;
-  Draw(stargateImage, screen, x, y);
+  BlitAt(stargateImage, screen, x, y);
   const float gx = static_cast<float>(x < 0 ? 0 : x), gy = static_cast<float>(y < 0 ? 0 : y);
   if (!(gx + StargateWindowFrom < truck->x && truck->x < gx + StargateWindowTo &&
         gy + StargateWindowFrom < truck->y && truck->y < gy + StargateWindowTo)) {
@@ -130,25 +123,25 @@ void Steer(SDL_Surface* screen, int tx, int ty) {
     if (landedOn > 0) RaiseGear();  // take-off
     landedOn = 0;
     truck->vy = Thrust(truck->vy, -ThrustStep);
-    Draw(flameDownImage, screen, tx + 10, ty + 20);
+    BlitAt(flameDownImage, screen, tx + 10, ty + 20);
   }
   if (AnyHeld(DOWN, DOWNLEFT, DOWNRIGHT)) {
     thrusting = 1;
     truck->vy = Thrust(truck->vy, ThrustStep);
-    Draw(flameUpImage, screen, tx + 10, ty + 1);
+    BlitAt(flameUpImage, screen, tx + 10, ty + 1);
   }
   if (gearDown == 0) {
     if (AnyHeld(LEFT, UPLEFT, DOWNLEFT)) {
       truck->image = truckLeftImage;
       thrusting = 1;
       truck->vx = Thrust(truck->vx, -ThrustStep);
-      Draw(flameRightImage, screen, tx + 14, ty + 9);
+      BlitAt(flameRightImage, screen, tx + 14, ty + 9);
     }
     if (AnyHeld(RIGHT, UPRIGHT, DOWNRIGHT)) {
       truck->image = truckRightImage;
       thrusting = 1;
       truck->vx = Thrust(truck->vx, ThrustStep);
-      Draw(flameLeftImage, screen, tx + 5, ty + 9);
+      BlitAt(flameLeftImage, screen, tx + 5, ty + 9);
     }
   }
 }
@@ -239,20 +232,12 @@ Uint32 ReadPixel(SDL_Surface* s, int x, int y) {
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
   const bool locked = SDL_MUSTLOCK(s);
   if (locked && SDL_LockSurface(s) != 0) return 0;
-  const int bpp = s->format->BytesPerPixel;
-  const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * bpp;
   Uint32 value = 0;
-  switch (bpp) {
-    case 1: value = p[0]; break;
-    case 2: {
-      Uint16 v;
-      memcpy(&v, p, sizeof v);
-      value = v;
-      break;
-    }
-    case 3: value = p[0] + 256u * p[1] + 65536u * p[2]; break;
-    case 4: memcpy(&value, p, sizeof value); break;
-    default: break;
+  if (s->format->BytesPerPixel == 3) {  // byte 0 lowest, whatever the machine's byte order
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 3;
+    value = p[0] + 256u * p[1] + 65536u * p[2];
+  } else {
+    value = PixelValue(s, x, y);
   }
   if (locked) SDL_UnlockSurface(s);
   return value;

@@ -69,11 +69,6 @@ void ForgetMenuBlend() {
   menuBlend = StoredBlend{};
 }
 
-void BlitAt(SDL_Surface* picture, SDL_Surface* screen, int x, int y) {
-  SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  SDL_BlitSurface(picture, nullptr, screen, &at);
-}
-
 // An opaque picture drawn at (0, 0) that covers the whole screen: a clear under it shows
 // nothing.
 bool CoversScreen(const SDL_Surface* picture, const SDL_Surface* screen) {
@@ -274,8 +269,7 @@ int OutroScreen(SDL_Surface* screen) {
   const int n = outroFrame;
   outroFrame = n + 1;
   if (n > OutroLastFrame || FaceButtonHeld()) {
-    SDL_FreeSurface(outroImage);
-    outroImage = nullptr;
+    ReleaseSurface(&outroImage);
     PopScreen();
   }
   return 0;
@@ -287,10 +281,8 @@ void ResetFrameScreens() {
   menuRepeatDelay = 0;
   countdownValue = 3;
   countdownTicks = 0;
-  SDL_FreeSurface(outroImage);
-  outroImage = nullptr;
-  SDL_FreeSurface(creditsCanvas);
-  creditsCanvas = nullptr;
+  ReleaseSurface(&outroImage);
+  ReleaseSurface(&creditsCanvas);
   outroFrame = 0;
   ForgetMenuBlend();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "asset_files.h"
 #include "end_screens.h"
@@ -73,25 +74,13 @@ bool IsFont(const char* path) {
   return strcmp(path, AssetFile::SmallFont) == 0 || strcmp(path, AssetFile::BigFont) == 0;
 }
 
-// A sound is what the mixer can load; without an open mixer (which cannot load anything),
-// what SDL reads as a WAV. Null when it is usable, else why not.
-const char* SoundProblem(const char* path) {
+// A sound is read within its bound, then tested as handheld's start-up check tests sounds.
+// Null when it is usable, else why not.
+const char* SoundFileProblem(const char* path) {
   static std::string why;
   std::string bytes;
   if (!ReadRegularFile(path, SoundFileLimit, &bytes, &why)) return why.c_str();
-  SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
-    if (!chunk) return "not a sound the mixer can play";
-    Mix_FreeChunk(chunk);
-    return nullptr;
-  }
-  SDL_AudioSpec spec;
-  Uint8* samples = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(file, 1, &spec, &samples, &length)) return "not a WAV sound";
-  SDL_FreeWAV(samples);
-  return nullptr;
+  return SoundProblem(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
 // A picture must decode with a size the game can use; a font picture must also scan as a
@@ -131,11 +120,6 @@ BitmapFont* FontAtStartup(const char* path, bool converted) {
     SDL_FreeSurface(picture);
   }
   return font;
-}
-
-void FreePicture(SDL_Surface*& picture) {
-  SDL_FreeSurface(picture);
-  picture = nullptr;
 }
 
 void FreeFont(BitmapFont*& font) {
@@ -223,7 +207,7 @@ void FreeGameAssets() {
                               &truckLeftGearImage, &stargateImage,       &winnerImage,
                               &cargoImage,         &lifeSymbolImage,     &flameLeftImage,
                               &flameRightImage,    &flameUpImage,        &flameDownImage};
-  for (SDL_Surface** picture : pictures) FreePicture(*picture);
+  for (SDL_Surface** picture : pictures) ReleaseSurface(picture);
   if (objectList) {
     objectList->prev->next = nullptr;  // open the ring, then walk it once
     for (MovingObject* o = objectList; o;) {
@@ -239,10 +223,14 @@ void FreeGameAssets() {
 }
 
 bool AssetsComplete() {
+  std::vector<NeededFile> files;
   for (const char* path : AssetFile::StartupChecked) {
     if (Tried(path)) continue;
-    const char* problem = EndsWith(path, ".wav") ? SoundProblem(path) : PictureProblem(path);
-    if (problem) ReportBadAsset(path, problem);
+    files.push_back({path, [path] {
+                       return EndsWith(path, ".wav") ? SoundFileProblem(path)
+                                                     : PictureProblem(path);
+                     }});
   }
+  CheckNeededFiles(files, false, ReportBadAsset);
   return !assetMissing;
 }

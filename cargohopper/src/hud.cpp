@@ -20,12 +20,6 @@ void Fill(SDL_Surface* screen, int x, int y, int w, int h, Uint32 colour) {
   SDL_FillRect(screen, &r, colour);
 }
 
-void Draw(SDL_Surface* image, SDL_Surface* screen, int x, int y) {
-  if (!image) return;
-  SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  SDL_BlitSurface(image, nullptr, screen, &at);
-}
-
 // Which arrow points from the truck towards the target platform (or the stargate).
 int ArrowSlot() {
   if (target == 0) return 1;  // the stargate lies near the terrain's top-left corner
@@ -69,11 +63,11 @@ void DrawHud(SDL_Surface* screen) {
          n > 39 ? SDL_MapRGB(format, 255, 0, 0) : SDL_MapRGB(format, 0, 255, 0));
   }
 
-  Draw(arrowImages[ArrowSlot()], screen, 260, 10);
+  BlitAt(arrowImages[ArrowSlot()], screen, 260, 10);
 
-  Draw(mapImage, screen, 284, 210);
+  BlitAt(mapImage, screen, 284, 210);
   Fill(screen, 284 + static_cast<int>(truck->x / 10), 210 + static_cast<int>(truck->y / 10), 2, 2,
        MapDotPixel);
 
-  for (int i = 0; i < lives; ++i) Draw(lifeSymbolImage, screen, 2 + 8 * i, 2);
+  for (int i = 0; i < lives; ++i) BlitAt(lifeSymbolImage, screen, 2 + 8 * i, 2);
 }

@@ -15,6 +15,7 @@
 #include "frame_loop.h"
 #include "game_assets.h"
 #include "game_state.h"
+#include "handheld.h"
 #include "safe_file.h"
 
 int startX = 0, startY = 0;
@@ -203,11 +204,6 @@ void DrawPlatforms(SDL_Surface* terrain, SDL_Surface* tile, const BitmapFont* fo
 
 namespace {
 
-void FreePicture(SDL_Surface** picture) {
-  SDL_FreeSurface(*picture);
-  *picture = nullptr;
-}
-
 struct LevelPaths {
   char background[64], map[64], terrain[64], data[64];
 };
@@ -231,8 +227,7 @@ bool ReportMissingPicture(const char* path) {
 }  // namespace
 
 void MakeTerrainView(SDL_Surface* screen) {
-  SDL_FreeSurface(terrainView);
-  terrainView = nullptr;
+  ReleaseSurface(&terrainView);
   if (!terrainImage) return;
   terrainView = SDL_ConvertSurface(terrainImage, terrainImage->format, SDL_SWSURFACE);
   if (!terrainView) return;
@@ -254,7 +249,7 @@ bool LoadLevel(int n) {
   printf("%s\n%s\n%s\n", paths.background, paths.terrain, paths.data);
 
   // The previous level's tile and pictures go when the next level loads.
-  FreePicture(&platformImage);
+  ReleaseSurface(&platformImage);
   platformImage = LoadConverted(AssetFile::PlatformTile, true);
   if (!platformImage) return ReportMissingPicture(AssetFile::PlatformTile);
 
@@ -269,10 +264,10 @@ bool LoadLevel(int n) {
     return false;
   }
 
-  FreePicture(&backgroundImage);
-  FreePicture(&terrainImage);
-  FreePicture(&terrainView);
-  FreePicture(&mapImage);
+  ReleaseSurface(&backgroundImage);
+  ReleaseSurface(&terrainImage);
+  ReleaseSurface(&terrainView);
+  ReleaseSurface(&mapImage);
   backgroundImage = LoadConverted(paths.background, false);
   if (!backgroundImage) return ReportMissingPicture(paths.background);
   terrainImage = LoadConverted(paths.terrain, true);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "seams.h"
+#include "handheld.h"
 
 namespace {
 
@@ -59,16 +60,16 @@ int Advance(const BitmapFont* font, unsigned char c) {
 Uint32 GetPixel(SDL_Surface* surface, int x, int y) {
   Require(x >= 0, "X>=0", "GetPixel");
   Require(x < surface->w, "X<Surface->w", "GetPixel");
-  const int bytes = surface->format->BytesPerPixel;
-  const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bytes;
-  switch (bytes) {
-    case 1: return *p;
-    case 2: return *reinterpret_cast<const Uint16*>(p);
+  const SDL_PixelFormat* f = surface->format;
+  switch (f->BytesPerPixel) {
+    case 1:
+    case 2:
+    case 4: return PixelValue(surface, x, y);
     case 3: {
-      const SDL_PixelFormat* f = surface->format;
+      // The colour's bytes where the shifts put them, mapped again.
+      const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 3;
       return SDL_MapRGB(surface->format, p[f->Rshift / 8], p[f->Gshift / 8], p[f->Bshift / 8]);
     }
-    case 4: return *reinterpret_cast<const Uint32*>(p);
     default: return 0xffffffffu;
   }
 }

@@ -18,7 +18,7 @@
 #include "harness.h"
 #include "scores.h"
 #include "screen_stack.h"
-#include "temp_data_folder.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -77,10 +77,8 @@ class EndScreens : public testing::Test {
   void TearDown() override {
     EmptyScreenStack();
     memset(padState, 0, sizeof padState);
-    SDL_FreeSurface(nameEntryBackground);
-    nameEntryBackground = nullptr;
-    SDL_FreeSurface(scoresBackground);
-    scoresBackground = nullptr;
+    ReleaseSurface(&nameEntryBackground);
+    ReleaseSurface(&scoresBackground);
     memcpy(scoreTable, savedTable_, sizeof scoreTable);
     currentLevel = savedLevel_;
     money = savedMoney_;
@@ -103,7 +101,7 @@ class EndScreens : public testing::Test {
   }
 
   SDL_Surface* screen_ = nullptr;
-  TempDataFolder folder_;
+  TempFolder folder_{TempFolderUse::EmptyData};
 
  private:
   SDL_Surface* fontImage_ = nullptr;

@@ -138,10 +138,8 @@ void FlightTest::TearDown() {
   flameLeftImage = flameRightImage = flameUpImage = flameDownImage = nullptr;
   for (SDL_Surface*& arrow : arrowImages) arrow = nullptr;
   for (SDL_Surface** level :
-       {&backgroundImage, &terrainImage, &terrainView, &mapImage, &platformImage}) {
-    SDL_FreeSurface(*level);
-    *level = nullptr;
-  }
+       {&backgroundImage, &terrainImage, &terrainView, &mapImage, &platformImage})
+    ReleaseSurface(level);
   startX = startY = platformCount = routeCount = 0;
   memset(platformX, 0, sizeof platformX);
   memset(platformY, 0, sizeof platformY);

@@ -1,7 +1,5 @@
 // The truck's flight over a made-up level: thrust, gear, landing, cargo, crashes, the
 // stargate, the explosion's course and the sounds.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -10,6 +8,7 @@
 #include "end_screens.h"
 #include "flight_fixture.h"
 #include "frame_screens.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -385,19 +384,13 @@ TEST_F(FlightTest, StargateInTheLastLevelShowsTheWinnerThenTheNameEntry) {
 }
 
 TEST_F(FlightTest, StargateToALevelThatCannotBeLoadedEndsTheGame) {
-  char here[4096];
-  ASSERT_NE(getcwd(here, sizeof here), nullptr);
-  char folder[] = "/tmp/flight-no-levels-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  ASSERT_EQ(chdir(folder), 0);
+  TempFolder noLevels(TempFolderUse::WorkingFolder);
   StartLevel(2);
   target = pickupPlatform = 0;
   truck->x = truck->y = 25.5f;
   Frames(1);
   EXPECT_EQ(Top(), GameOverSetupScreen);
   EXPECT_EQ(Second(), nullptr);
-  EXPECT_EQ(chdir(here), 0);
-  rmdir(folder);
 }
 
 // A crash inside the window still completes the level, and the truck is not given back; when

@@ -51,18 +51,6 @@ bool ScreenShows(SDL_Surface* picture, int tolerance = 0) {
 
 void NoWait(Uint32) {}
 
-std::vector<Uint16> Pixels(SDL_Surface* surface) {
-  std::vector<Uint16> pixels;
-  SDL_LockSurface(surface);
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(surface->pixels) +
-                                                      y * surface->pitch);
-    pixels.insert(pixels.end(), row, row + surface->w);
-  }
-  SDL_UnlockSurface(surface);
-  return pixels;
-}
-
 // A black surface in the screen's format with `pictures` blitted at (0, 0), each with the
 // alpha it carries: a splash or menu frame the plain way.
 SDL_Surface* BlackWith(std::initializer_list<SDL_Surface*> pictures) {
@@ -167,7 +155,7 @@ TEST_F(CargohopperGame, SplashAndMenuFramesShowTheirPicturesOverBlackExactly) {
           PressPad(A);
         }
       }
-      if (Pixels(gameScreen) != Pixels(expected)) ++mismatches;
+      if (RawPixels(gameScreen) != RawPixels(expected)) ++mismatches;
       SDL_FreeSurface(expected);
     }
     EXPECT_TRUE(OnTop(OutroSetupScreen));

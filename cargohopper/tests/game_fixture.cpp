@@ -2,9 +2,6 @@
 #include "game_fixture.h"
 
 #include <SDL/SDL_mixer.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "explosion.h"
 #include "flight.h"
@@ -41,35 +38,12 @@ int CountingFlip(SDL_Surface* screen) {
 }
 void RecordSystemMenu() { ++systemMenuCalls; }
 
-void FreeSurface(SDL_Surface*& surface) {
-  SDL_FreeSurface(surface);
-  surface = nullptr;
-}
-
 void FreeChunk(Mix_Chunk*& chunk) {
   if (chunk) Mix_FreeChunk(chunk);
   chunk = nullptr;
 }
 
 }  // namespace
-
-DataFolderCopy::DataFolderCopy() : home_(std::filesystem::current_path()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "cargohopper-XXXXXX").string();
-  folder_ = mkdtemp(pattern.data()) ? pattern : std::string();
-  if (folder_.empty()) {
-    ADD_FAILURE() << "no temporary folder";
-    return;
-  }
-  std::filesystem::copy(std::filesystem::path(home_) / "data",
-                        std::filesystem::path(folder_) / "data",
-                        std::filesystem::copy_options::recursive);
-  std::filesystem::current_path(folder_);
-}
-
-DataFolderCopy::~DataFolderCopy() {
-  std::filesystem::current_path(home_);
-  if (!folder_.empty()) std::filesystem::remove_all(folder_);
-}
 
 void InstallFakeSeams(Uint32 startTicks) {
   fakeTicks = startTicks;
@@ -88,12 +62,10 @@ void ResetGame() {
   EmptyScreenStack();
   ResetFrameScreens();
   FreeGameAssets();
-  FreeSurface(backgroundImage);
-  FreeSurface(terrainImage);
-  FreeSurface(terrainView);
-  FreeSurface(mapImage);
-  FreeSurface(platformImage);
-  for (SDL_Surface*& arrow : arrowImages) FreeSurface(arrow);  // loaded once per run
+  for (SDL_Surface** level :
+       {&backgroundImage, &terrainImage, &terrainView, &mapImage, &platformImage})
+    ReleaseSurface(level);
+  for (SDL_Surface*& arrow : arrowImages) ReleaseSurface(&arrow);  // loaded once per run
   FreeChunk(explodeSound);
   FreeChunk(rocketSound);
   for (Uint8& entry : padState) entry = 0;

@@ -13,6 +13,7 @@
 #include "handheld.h"
 #include "harness.h"
 #include "screen_stack.h"
+#include "temp_folder.h"
 
 // The fakes behind the seams while a fixture runs.
 extern Uint32 fakeTicks;             // what GetTicks returns; Delay moves it on
@@ -26,20 +27,6 @@ void InstallFakeSeams(Uint32 startTicks = 100000);
 // Every game-wide global back to its value at program start, the pad released and the stack
 // empty; frees the loaded assets, the level's pictures and the sounds; restores the seams.
 void ResetGame();
-
-// A copy of the build's data/ in a fresh temporary folder that is the working directory while
-// the object lives: for tests that break or write data files (CTest runs tests in parallel).
-class DataFolderCopy {
- public:
-  DataFolderCopy();
-  ~DataFolderCopy();
-  DataFolderCopy(const DataFolderCopy&) = delete;
-  DataFolderCopy& operator=(const DataFolderCopy&) = delete;
-  const std::string& folder() const { return folder_; }
-
- private:
-  std::string home_, folder_;
-};
 
 class CargohopperGame : public ::testing::Test {
  protected:
@@ -61,17 +48,17 @@ class CargohopperGame : public ::testing::Test {
   std::string startupOutput;
 };
 
-// The same game started in a copy of data/ (see DataFolderCopy), for tests that break or
-// write its files.
+// The same game started in a copy of data/ (a TempFolder with CopiedData), for tests that
+// break or write its files.
 class CargohopperGameInDataCopy : public CargohopperGame {
  protected:
   void SetUp() override {
-    dataCopy = std::make_unique<DataFolderCopy>();
+    dataCopy = std::make_unique<TempFolder>(TempFolderUse::CopiedData);
     CargohopperGame::SetUp();
   }
   void TearDown() override {
     CargohopperGame::TearDown();
     dataCopy.reset();
   }
-  std::unique_ptr<DataFolderCopy> dataCopy;
+  std::unique_ptr<TempFolder> dataCopy;
 };

@@ -1,6 +1,5 @@
 // The level checker on small fixture levels: a sound one passes, and each fault is reported.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +10,7 @@
 #include "image_files.h"
 #include "level_audit.h"
 #include "same_level_record.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -70,15 +70,9 @@ class LevelCheck : public ::testing::Test {
  protected:
   void SetUp() override {
     saved = SaveLevelRecord();
-    std::string pattern = (fs::temp_directory_path() / "levelcheck-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dataDir = pattern;
     WriteSharedFiles(dataDir);
   }
-  void TearDown() override {
-    fs::remove_all(dataDir);
-    RestoreLevelRecord(saved);
-  }
+  void TearDown() override { RestoreLevelRecord(saved); }
 
   // Writes the level into a folder of its own and runs the checker on it.
   int Check(const FixtureLevel& level, const std::string& name) {
@@ -99,7 +93,8 @@ class LevelCheck : public ::testing::Test {
   }
 
   LevelRecord saved;
-  fs::path dataDir;
+  TempFolder folder{TempFolderUse::Apart};
+  const fs::path dataDir = folder.path();
   std::string report;
 };
 

@@ -127,18 +127,6 @@ TEST_F(LevelLoad, LoadsEachShippedLevelWithItsPlatformsDrawnIn) {
   SDL_FreeSurface(view);
 }
 
-std::vector<Uint16> Pixels(SDL_Surface* surface) {
-  std::vector<Uint16> pixels;
-  SDL_LockSurface(surface);
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(surface->pixels) +
-                                                      y * surface->pitch);
-    pixels.insert(pixels.end(), row, row + surface->w);
-  }
-  SDL_UnlockSurface(surface);
-  return pixels;
-}
-
 // A level load (in a menu frame, or a flight frame at the stargate) has SDL run-length encode
 // the terrain view for the screen at once, and leaves the frame being drawn as it was; the
 // view then shows the terrain exactly as the plain keyed terrain does.
@@ -148,11 +136,11 @@ TEST_F(LevelLoad, ALevelLoadEncodesTheTerrainViewAndLeavesTheScreenAsItWas) {
   for (int n = 1; n <= LastLevel; ++n) {
     SCOPED_TRACE(n);
     SDL_FillRect(gameScreen, nullptr, SDL_MapRGB(gameScreen->format, 255, 0, 255));
-    const std::vector<Uint16> before = Pixels(gameScreen);
+    const std::vector<Uint32> before = RawPixels(gameScreen);
     testing::internal::CaptureStdout();
     ASSERT_TRUE(LoadLevel(n));
     testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(Pixels(gameScreen) == before);
+    EXPECT_TRUE(RawPixels(gameScreen) == before);
     ASSERT_NE(terrainView, nullptr);
     EXPECT_TRUE(terrainView->flags & SDL_RLEACCEL) << "encoded when loaded";
     if (TerrainPixel(0, 0) != FreeSpacePixel) ++rockAtTheCorner;
@@ -163,7 +151,7 @@ TEST_F(LevelLoad, ALevelLoadEncodesTheTerrainViewAndLeavesTheScreenAsItWas) {
       SDL_BlitSurface(backgroundImage, &far, plain, nullptr);
       SDL_Rect near{static_cast<Sint16>(at.first), static_cast<Sint16>(at.second), 320, 240};
       SDL_BlitSurface(terrainImage, &near, plain, nullptr);
-      EXPECT_TRUE(Pixels(gameScreen) == Pixels(plain)) << at.first << ", " << at.second;
+      EXPECT_TRUE(RawPixels(gameScreen) == RawPixels(plain)) << at.first << ", " << at.second;
     }
   }
   EXPECT_GT(rockAtTheCorner, 0) << "the put-back corner pixel was never drawn over";
@@ -315,7 +303,7 @@ TEST_F(LevelLoad, ALevelThatCannotBePlayedIsNamedOnStandardError) {
            ": cannot load the picture: 321 x 6, larger than 320 x 240\n"},
   };
   for (const Case& c : cases) {
-    DataFolderCopy data;
+    TempFolder data(TempFolderUse::CopiedData);
     SCOPED_TRACE(c.name);
     c.spoil();
     testing::internal::CaptureStdout();
@@ -331,7 +319,7 @@ TEST_F(LevelLoad, ALevelThatCannotBePlayedIsNamedOnStandardError) {
 // A level file is read up to a bound, which no level reaches: text after the route, however
 // long, changes nothing.
 TEST_F(LevelLoad, ALevelFileWithALongTailLoadsAsWithout) {
-  DataFolderCopy data;
+  TempFolder data(TempFolderUse::CopiedData);
   testing::internal::CaptureStdout();
   ASSERT_TRUE(LoadLevel(1));
   const std::string plain = testing::internal::GetCapturedStdout();

@@ -28,7 +28,7 @@
 #include "handheld.h"
 #include "harness.h"
 #include "seams.h"
-#include "temp_data_folder.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ class ScoreFile : public testing::Test {
     memcpy(scoreTable, savedTable_, sizeof scoreTable);
     SyncAll = savedSyncAll_;
   }
-  TempDataFolder folder_;
+  TempFolder folder_{TempFolderUse::EmptyData};
 
  private:
   ScoreRecord savedTable_[ScoreCount];

@@ -133,7 +133,7 @@ TEST(CargohopperStartup, FailedStartUpIsReportedAndEndsWithStatusOne) {
 }
 
 TEST(CargohopperStartup, EveryStartUpAssetMissingOrCutShortIsNamedAndEndsTheProgram) {
-  DataFolderCopy data;
+  TempFolder data(TempFolderUse::CopiedData);
   for (const char* file : AssetFile::StartupChecked) {
     for (bool remove : {true, false}) {
       SCOPED_TRACE(std::string(file) + (remove ? " missing" : " cut short"));
@@ -168,7 +168,7 @@ TEST(CargohopperStartup, EveryStartUpAssetMissingOrCutShortIsNamedAndEndsTheProg
 // One start names every file it cannot use, whatever is wrong with it and whenever the game
 // would load it; the files it can use print their progress lines in the usual order.
 TEST(CargohopperStartup, EveryBadFileIsNamedInOneStart) {
-  DataFolderCopy data;
+  TempFolder data(TempFolderUse::CopiedData);
   struct Case {
     const char* file;
     void (*spoil)(const char* file);
@@ -221,7 +221,7 @@ TEST(CargohopperStartup, EveryBadFileIsNamedInOneStart) {
 }
 
 TEST(CargohopperStartup, SoundsAreCheckedAsWavFilesWhenTheMixerIsClosed) {
-  DataFolderCopy data;
+  TempFolder data(TempFolderUse::CopiedData);
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
   ASSERT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
   EXPECT_TRUE(AssetsComplete());
@@ -243,7 +243,7 @@ TEST(CargohopperStartup, AWholeRunThroughTheMenusQuitEndsWithItsStatus) {
                {"the closing picture went missing", true, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    DataFolderCopy data;
+    TempFolder data(TempFolderUse::CopiedData);
     InstallFakeSeams();
     FlipScreen = c.loseClosingPicture ? LoseClosingPictureAndPressStart : PressStartEveryOtherFrame;
     menuSelection = 2;  // "Quit"

@@ -62,7 +62,7 @@ void WriteTinyLevel(int level, const char* data) {
 class WholeGame : public CargohopperGameInDataCopy {
  protected:
   void SetUp() override {
-    dataCopy = std::make_unique<DataFolderCopy>();
+    dataCopy = std::make_unique<TempFolder>(TempFolderUse::CopiedData);
     std::remove(AssetFile::Scores);
     WriteTinyLevel(1, LevelOneData);
     for (int level = 2; level <= LastLevel; ++level) WriteTinyLevel(level, StargateOnlyData);

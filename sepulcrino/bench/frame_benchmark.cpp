@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include "frame_step.h"
 #include "game_state.h"
-#include "main_loop.h"
 #include "startup.h"
 #include "tomb_field.h"
 

@@ -8,9 +8,9 @@
 
 #include "animations.h"
 #include "frame_cost.h"
+#include "frame_step.h"
 #include "game_state.h"
 #include "harness.h"
-#include "main_loop.h"
 #include "startup.h"
 #include "tomb_field.h"
 

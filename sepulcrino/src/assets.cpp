@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "handheld.h"
+
 SDL_Surface* screen = nullptr;
 TTF_Font* font = nullptr;
 
@@ -76,24 +78,37 @@ Mix_Chunk* loadChunk(const char* path) {
   return file ? Mix_LoadWAV_RW(file, 1) : nullptr;
 }
 
-// Without an audio device the mixer loads nothing, so the file is read as a WAV by SDL.
-bool wavFileReadable(const char* path) {
-  SDL_AudioSpec spec;
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV(path, &spec, &buffer, &length)) return false;
-  SDL_FreeWAV(buffer);
-  return true;
+// SDL keeps only its last error, which by now belongs to a later load: name the file only.
+void reportMissing(const char* path, const char*) {
+  fprintf(stderr, "sepulcrino: %s is missing or unreadable\n", path);
 }
 
-// SDL keeps only its last error, which by now belongs to a later load: name the file only.
-void reportMissing(const std::string& path) {
-  fprintf(stderr, "sepulcrino: %s is missing or unreadable\n", path.c_str());
+// A sound the mixer loaded can be played; any other is read again for the reason.
+const char* soundProblem(const Mix_Chunk* loaded, const std::string& path) {
+  if (MixerIsOpen() && loaded) return nullptr;
+  return SoundProblem(SDL_RWFromFile(path.c_str(), "rb"));
+}
+
+const char* missingIfNull(const void* handle) { return handle ? nullptr : "missing"; }
+
+// Every picture as loaded, every sound as the mixer (or, without an audio device, SDL) reads
+// it, and the font, in this order.
+std::vector<NeededFile> neededFiles() {
+  std::vector<NeededFile> files;
+  for (const ImageEntry& entry : imageTable()) {
+    SDL_Surface** handle = entry.handle;
+    files.push_back({entry.path, [handle] { return missingIfNull(*handle); }});
+  }
+  for (const SoundEntry& entry : soundTable) {
+    Mix_Chunk** handle = entry.handle;
+    const std::string path = entry.path;
+    files.push_back({path, [handle, path] { return soundProblem(*handle, path); }});
+  }
+  files.push_back({FontPath, [] { return missingIfNull(font); }});
+  return files;
 }
 
 }  // namespace
-
-bool audioIsOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
 void loadImages() {
   for (const ImageEntry& entry : imageTable()) *entry.handle = IMG_Load(entry.path.c_str());
@@ -109,10 +124,7 @@ void loadSounds() {
 }
 
 void freeImages() {
-  for (const ImageEntry& entry : imageTable()) {
-    SDL_FreeSurface(*entry.handle);
-    *entry.handle = nullptr;
-  }
+  for (const ImageEntry& entry : imageTable()) ReleaseSurface(entry.handle);
 }
 
 void freeSounds() {
@@ -123,23 +135,4 @@ void freeSounds() {
   Mix_CloseAudio();
 }
 
-bool assetsComplete() {
-  for (const ImageEntry& entry : imageTable()) {
-    if (!*entry.handle) {
-      reportMissing(entry.path);
-      return false;
-    }
-  }
-  const bool audioOpen = audioIsOpen();
-  for (const SoundEntry& entry : soundTable) {
-    if (audioOpen ? !*entry.handle : !wavFileReadable(entry.path.c_str())) {
-      reportMissing(entry.path);
-      return false;
-    }
-  }
-  if (!font) {
-    reportMissing(FontPath);
-    return false;
-  }
-  return true;
-}
+bool assetsComplete() { return CheckNeededFiles(neededFiles(), true, reportMissing); }

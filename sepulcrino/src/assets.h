@@ -43,9 +43,6 @@ void loadSounds();
 void freeImages();
 void freeSounds();  // also closes the audio device
 
-// True when the mixer has an open audio device (none without a sound card).
-bool audioIsOpen();
-
 // True when every picture, sound and the font is there. Otherwise prints one line on
 // standard error naming the first file that is missing or unreadable.
 bool assetsComplete();

@@ -3,6 +3,7 @@
 
 #include "assets.h"
 #include "game_state.h"
+#include "handheld.h"
 
 const char* const helpLines[HelpLineCount] = {
     "El objetivo del juego es encontrar al fulanito que se ha",
@@ -18,10 +19,7 @@ const char* const helpLines[HelpLineCount] = {
 };
 const int helpLineY[HelpLineCount] = {10, 30, 50, 70, 90, 110, 130, 150, 190};
 
-void blitAt(SDL_Surface* image, int x, int y) {
-  SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  SDL_BlitSurface(image, nullptr, screen, &at);
-}
+void blitAt(SDL_Surface* image, int x, int y) { BlitAt(image, screen, x, y); }
 
 int tombImageNumberFor(TombState state) {
   switch (state) {
@@ -41,8 +39,7 @@ void drawText(SDL_Surface* surface, const char* text, int x, int y, Uint8 r, Uin
   const SDL_Color colour = {r, g, b, 0};
   SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
   if (!rendered) return;
-  SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  SDL_BlitSurface(rendered, nullptr, surface, &at);
+  BlitAt(rendered, surface, x, y);
   SDL_FreeSurface(rendered);
 }
 

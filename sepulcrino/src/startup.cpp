@@ -8,8 +8,8 @@
 #include <ctime>
 
 #include "assets.h"
+#include "frame_step.h"
 #include "handheld.h"
-#include "main_loop.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // and play shots that the README shows. Each shot is checked at what it must show, so a
 // screenshot never records a screen that is wrong.
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -27,20 +28,6 @@ void arrangeHuntInProgress() {
 }
 
 void save(const char* name) { SaveScreenshot(screen, std::string("sepulcrino-") + name + ".png"); }
-
-// The tomb image that shows each state on the field.
-int imageOf(TombState state) {
-  switch (state) {
-    case TombState::Closed: return 1;
-    case TombState::Stuck: return 3;
-    case TombState::Found: return 5;
-    case TombState::HintEarlier: return 9;
-    case TombState::HintLater: return 10;
-    case TombState::Silent: return 11;
-    case TombState::Empty: return 12;
-  }
-  return 0;
-}
 
 // Every pixel at (x, y) shows the topmost of `layers` (equal-sized 8-bit images drawn in
 // this order) that is not transparent there; pixels where all are transparent are not looked at.
@@ -91,17 +78,28 @@ TEST_F(SepulcrinoGame, ScreenshotsOfEveryScreen) {
   arrangeHuntInProgress();
   frames(1);
   save("play");
+  // Every tomb shows a tomb image, the same one for the same state and a different one for
+  // each state (which image stands for which state is the field test's); the cursor's tomb
+  // shows its state's image under the cursor.
   const int cursorTomb = 63;
-  std::set<TombState> shownStates;
+  std::map<TombState, int> imageOfState;
+  std::set<int> imagesShown;
   for (int tomb = 0; tomb < TombCount; ++tomb) {
     if (tomb == cursorTomb) continue;
-    EXPECT_EQ(tombImageShownAt(tomb), imageOf(field.stateAt(tomb))) << "tomb " << tomb;
-    shownStates.insert(field.stateAt(tomb));
+    const int image = tombImageShownAt(tomb);
+    EXPECT_GT(image, 0) << "tomb " << tomb;
+    const auto seen = imageOfState.emplace(field.stateAt(tomb), image);
+    EXPECT_EQ(seen.first->second, image) << "tomb " << tomb;
+    imagesShown.insert(image);
   }
+  std::set<TombState> shownStates;
+  for (const auto& [state, image] : imageOfState) shownStates.insert(state);
   EXPECT_EQ(shownStates,
             (std::set<TombState>{TombState::Closed, TombState::Stuck, TombState::Empty,
                                  TombState::Silent, TombState::HintLater, TombState::HintEarlier}));
-  EXPECT_TRUE(showsLayered({tombImage(imageOf(field.stateAt(cursorTomb))), cursorImage},
+  EXPECT_EQ(imagesShown.size(), imageOfState.size());
+  ASSERT_EQ(imageOfState.count(field.stateAt(cursorTomb)), 1u);
+  EXPECT_TRUE(showsLayered({tombImage(imageOfState[field.stateAt(cursorTomb)]), cursorImage},
                            tombX(cursorTomb), tombY(cursorTomb)));
   EXPECT_TRUE(showsImage(playerImages[0], 20, 80));
   EXPECT_TRUE(showsImage(digitImages[2], 40, 80));

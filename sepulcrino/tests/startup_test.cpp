@@ -1,7 +1,5 @@
 // Start-up and leaving: the asset check, running without a sound device, a failed screen,
 // whole runs from start to the system menu, paced by the shared pacer.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,31 +10,13 @@
 #include "data_files.h"
 #include "game_fixture.h"
 #include "mixer_volume_spy.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using SepulcrinoStartup = SepulcrinoTest;
-
-// A copy of the data folder in a fresh folder that becomes the working directory.
-class CopiedDataFolder {
- public:
-  CopiedDataFolder() : home_(fs::current_path()) {
-    folder_ = fs::temp_directory_path() / ("sepulcrino-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::copy(home_ / "data", folder_ / "data", fs::copy_options::recursive);
-    fs::current_path(folder_);
-  }
-  ~CopiedDataFolder() {
-    fs::current_path(home_);
-    fs::remove_all(folder_);
-  }
-
- private:
-  fs::path home_, folder_;
-};
 
 void breakFile(const std::string& path, bool remove) {
   if (remove) {
@@ -67,7 +47,7 @@ TEST_F(SepulcrinoStartup, AMissingOrBrokenAssetIsNamedAndTheGameLeavesThroughThe
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file + (c.remove ? " missing" : " broken"));
-    CopiedDataFolder folder;
+    TempFolder folder(TempFolderUse::CopiedData);
     breakFile(c.file, c.remove);
     setenv("SDL_AUDIODRIVER", c.audioDriver, 1);
     systemMenuCalls = 0;

@@ -1,7 +1,8 @@
 # Shell helpers, for `source`, that play a real game program in an X window (under
 # with_xvfb.sh) the way a person at the keyboard would: start it, find and focus its window,
-# type keys with xdotool, wait on what the window shows (xwd), and wait for the game's end.
-# Every wait has a deadline and polls; none sleeps blindly.
+# type keys with xdotool, wait on what the window shows (xwd), wait for the game's end, and
+# fail on an error of the X connection. Every wait has a deadline and polls; none sleeps
+# blindly.
 
 game_pid=
 game_work=$(mktemp -d)
@@ -9,11 +10,20 @@ trap '[[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null; rm -rf "$game_
 
 fail() {
   echo "FAILED: $*"
+  if [[ -s "$game_work/stdout" ]]; then
+    echo "the game's standard output:"
+    cat "$game_work/stdout"
+  fi
   if [[ -s "$game_work/stderr" ]]; then
     echo "the game's standard error:"
     cat "$game_work/stderr"
   fi
   exit 1
+}
+
+# fail_on_x_error: fails when the game's standard error reports an error of the X connection.
+fail_on_x_error() {
+  if grep -qiE "X Error|XIO|Xlib" "$game_work/stderr"; then fail "X error reported"; fi
 }
 
 # start_game <program> [arguments...]: the X11 video driver, SDL's silent audio driver.
@@ -87,5 +97,5 @@ wait_for_end() {
   game_status=0
   wait "$game_pid" || game_status=$?
   game_pid=
-  if grep -qiE "X Error|XIO|Xlib" "$game_work/stderr"; then fail "X error reported"; fi
+  fail_on_x_error
 }

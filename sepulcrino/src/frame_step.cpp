@@ -1,5 +1,5 @@
 // The frame step: pad events per state, the Play update, drawing and presenting.
-#include "main_loop.h"
+#include "frame_step.h"
 
 #include <SDL/SDL_mixer.h>
 
@@ -18,7 +18,7 @@ namespace {
 void stepVolume(int button) {
   if (button == VOLUP && volume <= 120 - VolumeStep) volume += VolumeStep;
   if (button == VOLDOWN && volume >= VolumeStep) volume -= VolumeStep;
-  if (audioIsOpen()) Mix_Volume(-1, volume);  // a mixer that never opened has no channels
+  if (MixerIsOpen()) Mix_Volume(-1, volume);  // a mixer that never opened has no channels
 }
 
 bool isFaceButton(int button) { return button == A || button == B || button == X || button == Y; }
