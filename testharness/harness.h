@@ -77,6 +77,20 @@ int ScaledMismatches(const RgbImage& shown, SDL_Surface* frame, int scale, int x
 // shows it as CurrentWindowLayout says; the pixels that differ at the last look.
 int MismatchesShown(SDL_Surface* frame);
 
+// How a game's desktop window looks to a test: full screen or not, its scale, and the size
+// of the video surface it shows the frame in.
+struct WindowLook {
+  bool fullScreen;
+  int scale, width, height;
+};
+// The two looks on the window tests' 1920x1080 display: the default window, three times the
+// handheld's screen, and full screen at the largest whole scale.
+constexpr WindowLook ScaledWindow = {false, 3, 960, 720};
+constexpr WindowLook FullScreenLook = {true, 4, 1920, 1080};
+WindowLook CurrentWindowLook();
+// "window at scale 3, 960x720": what a test compares and prints.
+std::string Describe(const WindowLook& look);
+
 // What a forked child printed on its standard output (a pipe, so stdio buffers it fully)
 // and its exit status; -1 when it did not exit normally.
 struct ChildResult {

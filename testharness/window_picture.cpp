@@ -103,3 +103,15 @@ int MismatchesShown(SDL_Surface* frame) {
   } while (SDL_GetTicks() < deadline);
   return wrong;
 }
+
+WindowLook CurrentWindowLook() {
+  const WindowLayout layout = CurrentWindowLayout();
+  const SDL_Surface* video = SDL_GetVideoSurface();
+  return {layout.fullScreen, layout.scale, video ? video->w : 0, video ? video->h : 0};
+}
+
+std::string Describe(const WindowLook& look) {
+  return std::string(look.fullScreen ? "full screen" : "window") + " at scale " +
+         std::to_string(look.scale) + ", " + std::to_string(look.width) + "x" +
+         std::to_string(look.height);
+}

@@ -5,6 +5,7 @@
 
 #include "game_fixture.h"
 #include "handheld.h"
+#include "harness.h"
 
 TEST(BlockdropWindow, StartsFullScreenF11GivesTheScaledWindowAndBothShowTheFrame) {
   returnToSystemMenu = [] {};
@@ -12,17 +13,9 @@ TEST(BlockdropWindow, StartsFullScreenF11GivesTheScaledWindowAndBothShowTheFrame
   InitStick(0);
   Start();
   DrawSet(0);
-  const struct {
-    bool fullScreen;
-    int scale, width, height;
-  } looks[] = {{true, 4, 1920, 1080}, {false, 3, 960, 720}, {true, 4, 1920, 1080}};
-  for (const auto& look : looks) {
-    SCOPED_TRACE(look.fullScreen ? "full screen" : "window");
-    const WindowLayout layout = CurrentWindowLayout();
-    EXPECT_EQ(layout.fullScreen, look.fullScreen);
-    EXPECT_EQ(layout.scale, look.scale);
-    EXPECT_EQ(SDL_GetVideoSurface()->w, look.width);
-    EXPECT_EQ(SDL_GetVideoSurface()->h, look.height);
+  for (const WindowLook& look : {FullScreenLook, ScaledWindow, FullScreenLook}) {
+    SCOPED_TRACE(Describe(look));
+    EXPECT_EQ(Describe(CurrentWindowLook()), Describe(look));
     EXPECT_EQ(MismatchesShown(screen), 0);
     // F11 through the game's event handling: no pad flag is set by it.
     HandleEvent(KeyEvent(SDLK_F11, true));

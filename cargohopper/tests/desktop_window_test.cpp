@@ -22,17 +22,9 @@ TEST(CargohopperWindow, TheWindowShowsTheFrameScaledAndF11TogglesFullScreen) {
     ASSERT_TRUE(RunOneFrame());
   }
   ASSERT_FALSE(ReadRgb(gameScreen, 160, 120) == Rgb{});
-  const struct {
-    bool fullScreen;
-    int scale, width, height;
-  } looks[] = {{false, 3, 960, 720}, {true, 4, 1920, 1080}, {false, 3, 960, 720}};
-  for (const auto& look : looks) {
-    SCOPED_TRACE(look.fullScreen ? "full screen" : "window");
-    const WindowLayout layout = CurrentWindowLayout();
-    EXPECT_EQ(layout.fullScreen, look.fullScreen);
-    EXPECT_EQ(layout.scale, look.scale);
-    EXPECT_EQ(SDL_GetVideoSurface()->w, look.width);
-    EXPECT_EQ(SDL_GetVideoSurface()->h, look.height);
+  for (const WindowLook& look : {ScaledWindow, FullScreenLook, ScaledWindow}) {
+    SCOPED_TRACE(Describe(look));
+    EXPECT_EQ(Describe(CurrentWindowLook()), Describe(look));
     EXPECT_EQ(MismatchesShown(gameScreen), 0);
     // F11 through the frame loop's event pass: never the stick press.
     PushKeyEvent(SDLK_F11, true);
