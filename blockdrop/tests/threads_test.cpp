@@ -146,6 +146,7 @@ TEST(Program, PlaysUntilStartAndThenHandsTheHandheldBack) {
       printf("system menu\n");
     };
     returnToSystemMenu = [] { joinPadThenMenu(); };
+    ticksDone = 0;  // the forked child inherits the count of the cases run before it
     afterTick = CountTick;
     pad = std::thread([] {
       WaitForTicks(3);
