@@ -31,11 +31,12 @@ struct SeamSet {
   void (*syncAll)();
 };
 
-constexpr SeamSet Defaults = {SDL_GetTicks,       SDL_Delay,          RandomDefault,
-                              SeedRandomDefault,  PlayChannelDefault, Mix_HaltChannel,
-                              Mix_Volume,         PresentScreen,      ReturnToSystemMenu,
-                              SDL_LockSurface,    SDL_CreateRGBSurface,
-                              HandheldBuild ? SyncAllDefault : nullptr};
+constexpr SeamSet Defaults = {SDL_GetTicks,         SDL_Delay,
+                              RandomDefault,        SeedRandomDefault,
+                              PlayChannelDefault,   Mix_HaltChannel,
+                              Mix_Volume,           PresentScreen,
+                              ReturnToSystemMenu,   SDL_LockSurface,
+                              SDL_CreateRGBSurface, HandheldBuild ? SyncAllDefault : nullptr};
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "seams.h"
 #include "handheld.h"
+#include "seams.h"
 
 namespace {
 
