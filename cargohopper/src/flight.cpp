@@ -70,13 +70,8 @@ bool AnyHeld(int a, int b, int c) { return Held(a) || Held(b) || Held(c); }
 
 // The stargate; true when the truck passed it and the level is over.
 bool PassStargate(SDL_Surface* screen, int tx, int ty) {
-  const int x = StargateX - tx, y = StargateY - ty;
-  BlitAt(stargateImage, screen, x, y);
-  const float gx = static_cast<float>(x < 0 ? 0 : x), gy = static_cast<float>(y < 0 ? 0 : y);
-  if (!(gx + StargateWindowFrom < truck->x && truck->x < gx + StargateWindowTo &&
-        gy + StargateWindowFrom < truck->y && truck->y < gy + StargateWindowTo)) {
-    return false;
-  }
+  BlitAt(stargateImage, screen, StargateX - tx, StargateY - ty);
+  if (!InStargateWindow(truck->x, truck->y)) return false;
   HaltRocket();
   PopScreen();
   if (currentLevel == LastLevel) {
@@ -160,12 +155,9 @@ void RocketSound() {
 void LandingTest() {
   if (gearDown != 1 || platformCount <= 0) return;
   int found = landedOn;
-  const int bx = 2 * static_cast<int>(truck->x);
-  const float by = truck->y + truck->y + TruckFootLine;
   for (int k = 0; k < platformCount; ++k) {
-    if (platformX[k] < bx && bx < platformX[k] + platformWidth[k] && platformY[k] < by &&
-        by < platformY[k] + LandingBandDepth && truck->vy > 0 && truck->vx < LandingMaxDrift &&
-        static_cast<double>(truck->vy) < LandingMaxFall) {
+    if (OnLandingBand(platformX[k], platformY[k], platformWidth[k], truck->x, truck->y) &&
+        SlowEnoughToLand(truck->vx, truck->vy)) {
       truck->vx = truck->vy = 0;
       found = k + 1;
     }
@@ -228,29 +220,7 @@ void DrawScenery(SDL_Surface* screen, int tx, int ty) {
   DrawWindow(terrainView ? terrainView : terrainImage, screen, tx, ty);
 }
 
-Uint32 ReadPixel(SDL_Surface* s, int x, int y) {
-  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
-  const bool locked = SDL_MUSTLOCK(s);
-  if (locked && SDL_LockSurface(s) != 0) return 0;
-  Uint32 value = 0;
-  if (s->format->BytesPerPixel == 3) {  // byte 0 lowest, whatever the machine's byte order
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 3;
-    value = p[0] + 256u * p[1] + 65536u * p[2];
-  } else {
-    value = PixelValue(s, x, y);
-  }
-  if (locked) SDL_UnlockSurface(s);
-  return value;
-}
-
-int TerrainHit() {
-  if (truck->x < 0 || truck->y < 0 || truck->x > TruckMaxX || truck->y > TruckMaxY) return 1;
-  const int x = 2 * static_cast<int>(truck->x), y = 2 * static_cast<int>(truck->y);
-  const Uint32 p1 = ReadPixel(terrainImage, x, y + 5);
-  if (p1 != FreeSpacePixel) return 1;
-  const Uint32 p2 = ReadPixel(terrainImage, x + 24, y + 20);
-  return p2 != p1 ? 1 : 0;
-}
+int TerrainHit() { return TerrainHitAt(terrainImage, truck->x, truck->y); }
 
 void EndThrustSound() {
   if (thrustChannel == -1) return;

@@ -9,6 +9,7 @@
 #include "handheld.h"
 #include "level.h"
 #include "sfont.h"
+#include "truck_rules.h"
 
 SDL_Surface* arrowImages[5] = {};
 
@@ -24,8 +25,10 @@ void Fill(SDL_Surface* screen, int x, int y, int w, int h, Uint32 colour) {
 int ArrowSlot() {
   if (target == 0) return 1;  // the stargate lies near the terrain's top-left corner
   const int k = target - 1;
-  const int left = platformX[k] + platformWidth[k] / 2 < 2 * static_cast<int>(truck->x) ? 1 : 0;
-  const int down = platformY[k] >= 2 * static_cast<int>(truck->y) ? 1 : 0;
+  const int truckX = TerrainScale * static_cast<int>(truck->x),
+            truckY = TerrainScale * static_cast<int>(truck->y);
+  const int left = platformX[k] + platformWidth[k] / 2 < truckX ? 1 : 0;
+  const int down = platformY[k] >= truckY ? 1 : 0;
   return 3 * down + left;
 }
 

@@ -187,9 +187,16 @@ TEST_F(LevelLoad, TheFlightLandsWhereTheLevelCheckerSaysItDoes) {
     const int top = platformY[k];
     const float bandTop = (top - TruckFootLine) / 2.0f;
     const float bandBottom = (top - TruckFootLine + LandingBandDepth) / 2.0f;
-    const int first = FirstLandingColumn(platformX[k]);
-    const int last = LastLandingColumn(platformX[k], platformWidth[k]);
-    const int row = FirstLandingRow(top);
+    // The checker's columns over the platform, and its rows there.
+    int first = -1, last = -1;
+    for (int x = 0; x <= TruckMaxX; ++x) {
+      if (LandingRows(platformX[k], top, platformWidth[k], x).empty()) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    ASSERT_GE(first, 0) << "platform " << k + 1;
+    const std::vector<int> rows = LandingRows(platformX[k], top, platformWidth[k], first);
+    ASSERT_EQ(rows.size(), 2u) << "platform " << k + 1;
     // Columns, at a height inside the band.
     const float inBand = (bandTop + bandBottom) / 2;
     EXPECT_FALSE(landsAt(k, first - 1 + 0.5f, inBand)) << "platform " << k + 1;
@@ -198,13 +205,13 @@ TEST_F(LevelLoad, TheFlightLandsWhereTheLevelCheckerSaysItDoes) {
     EXPECT_FALSE(landsAt(k, last + 1 + 0.5f, inBand)) << "platform " << k + 1;
     // Rows: the band's part in each of the checker's rows, and the rows on either side.
     const float x = (first + last) / 2 + 0.5f;
-    for (int r = row; r < row + LandingRows; ++r) {
+    for (int r : rows) {
       const float from = std::max<float>(r, bandTop), to = std::min<float>(r + 1, bandBottom);
       ASSERT_LT(from, to) << "row " << r << " misses the band of platform " << k + 1;
       EXPECT_TRUE(landsAt(k, x, (from + to) / 2)) << "platform " << k + 1 << " row " << r;
     }
-    EXPECT_FALSE(landsAt(k, x, row - 0.5f)) << "platform " << k + 1;
-    EXPECT_FALSE(landsAt(k, x, row + LandingRows + 0.5f)) << "platform " << k + 1;
+    EXPECT_FALSE(landsAt(k, x, rows.front() - 0.5f)) << "platform " << k + 1;
+    EXPECT_FALSE(landsAt(k, x, rows.back() + 1.5f)) << "platform " << k + 1;
   }
   testing::internal::GetCapturedStdout();
 }
@@ -232,9 +239,10 @@ TEST_F(LevelLoad, TheFlightPassesTheStargateWhereTheLevelCheckerSaysItDoes) {
   const int edges[][2] = {{22, 27}, {23, 27}, {31, 27}, {32, 27}, {27, 22},
                           {27, 23}, {27, 31}, {27, 32}, {23, 23}, {31, 31}};
   for (const auto& e : edges)
-    EXPECT_EQ(passesAt(e[0], e[1]), InStargateWindow(e[0], e[1])) << e[0] << ", " << e[1];
-  EXPECT_TRUE(InStargateWindow(23, 31));
-  EXPECT_FALSE(InStargateWindow(22, 27));
+    EXPECT_EQ(passesAt(e[0], e[1]), InStargateWindow(e[0] + 0.5f, e[1] + 0.5f))
+        << e[0] << ", " << e[1];
+  EXPECT_TRUE(InStargateWindow(23.5f, 31.5f));
+  EXPECT_FALSE(InStargateWindow(22.5f, 27.5f));
   testing::internal::GetCapturedStdout();
 }
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "asset_files.h"
-#include "flight.h"
 #include "game_assets.h"
 #include "image_files.h"
 #include "level.h"
@@ -23,6 +22,7 @@
 #include "safe_file.h"
 #include "sfont.h"
 #include "truck_reach.h"
+#include "truck_rules.h"
 
 namespace {
 
@@ -182,13 +182,13 @@ std::vector<bool> CheckPlatforms(const ReachMap& reach) {
       Problem(Format("platform %i is %i pixels wide, narrower than one %i-pixel tile", p, width,
                      PlatformTileWidth));
     int landing = 0, reachable = 0;
-    const int row = FirstLandingRow(top);
-    for (int x = FirstLandingColumn(left); x <= LastLandingColumn(left, width); ++x) {
-      bool lands = true;
-      for (int r = 0; r < LandingRows; ++r) lands = lands && reach.Free(x, row + r);
+    for (int x = 0; x < reach.width; ++x) {
+      const std::vector<int> rows = LandingRows(left, top, width, x);
+      bool lands = !rows.empty();
+      for (int row : rows) lands = lands && reach.Free(x, row);
       if (!lands) continue;
       ++landing;
-      if (reach.Reached(x, row)) ++reachable;
+      if (reach.Reached(x, rows.front())) ++reachable;
     }
     printf("platform %i: (%i, %i) width %i: %i landing places, %i reachable from the start\n", p,
            left, top, width, landing, reachable);
@@ -210,7 +210,7 @@ void CheckRoute(const std::vector<bool>& reached, const ReachMap& reach) {
   int window = 0;
   for (int y = 0; y < reach.height; ++y)
     for (int x = 0; x < reach.width; ++x)
-      if (InStargateWindow(x, y) && reach.Reached(x, y)) ++window;
+      if (InStargateWindow(x + 0.5f, y + 0.5f) && reach.Reached(x, y)) ++window;
   printf("stargate window: %i truck positions reachable from the start\n", window);
   if (window == 0) Problem("the stargate's window cannot be reached from the start");
 }
@@ -228,14 +228,16 @@ void WritePicture(const std::string& path, SDL_Surface* terrain, const ReachMap&
   }
   for (int y = 0; y < reach.height; y += 2)
     for (int x = 0; x < reach.width; x += 2)
-      if (reach.Reached(x, y)) image.fillRect(2 * x, 2 * y, 1, 1, {255, 255, 255});
+      if (reach.Reached(x, y))
+        image.fillRect(TerrainScale * x, TerrainScale * y, 1, 1, {255, 255, 255});
   for (int k = 0; k < platformCount; ++k) {
-    const int row = FirstLandingRow(platformY[k]);
-    for (int x = FirstLandingColumn(platformX[k]);
-         x <= LastLandingColumn(platformX[k], platformWidth[k]); ++x)
-      if (reach.Reached(x, row)) image.fillRect(2 * x, 2 * row, 2, 2, {255, 40, 40});
+    for (int x = 0; x < reach.width; ++x) {
+      const std::vector<int> rows = LandingRows(platformX[k], platformY[k], platformWidth[k], x);
+      if (!rows.empty() && reach.Reached(x, rows.front()))
+        image.fillRect(TerrainScale * x, TerrainScale * rows.front(), 2, 2, {255, 40, 40});
+    }
   }
-  image.fillRect(2 * startX, 2 * startY, 4, 4, {40, 255, 40});
+  image.fillRect(TerrainScale * startX, TerrainScale * startY, 4, 4, {40, 255, 40});
   std::string error;
   if (!WriteRgbPng(image, path, &error)) fprintf(stderr, "%s\n", error.c_str());
 }

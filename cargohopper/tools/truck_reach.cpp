@@ -1,19 +1,9 @@
 // The flood fill of truck positions over a level's terrain.
 #include "truck_reach.h"
 
-#include <algorithm>
 #include <deque>
 
-#include "flight.h"
-#include "game_state.h"
-#include "level.h"
-
-namespace {
-
-// Floor division: rows above the terrain's top stay consistent.
-int FloorHalf(int v) { return v >= 0 ? v / 2 : -((1 - v) / 2); }
-
-}  // namespace
+#include "truck_rules.h"
 
 ReachMap MapReach(SDL_Surface* terrain, int startX, int startY) {
   ReachMap map;
@@ -22,21 +12,10 @@ ReachMap MapReach(SDL_Surface* terrain, int startX, int startY) {
   map.crashFree.assign(map.width * map.height, 0);
   map.reachable.assign(map.width * map.height, 0);
 
-  // The flight's own crash test, on a stand-in truck and the given terrain.
-  MovingObject* const savedTruck = truck;
-  SDL_Surface* const savedTerrain = terrainImage;
-  MovingObject probe{};
-  truck = &probe;
-  terrainImage = terrain;
-  for (int y = 0; y < map.height; ++y) {
-    for (int x = 0; x < map.width; ++x) {
-      probe.x = static_cast<float>(x);
-      probe.y = static_cast<float>(y);
-      map.crashFree[y * map.width + x] = TerrainHit() == 0;
-    }
-  }
-  truck = savedTruck;
-  terrainImage = savedTerrain;
+  for (int y = 0; y < map.height; ++y)
+    for (int x = 0; x < map.width; ++x)
+      map.crashFree[y * map.width + x] =
+          TerrainHitAt(terrain, static_cast<float>(x), static_cast<float>(y)) == 0;
 
   if (!map.Free(startX, startY)) return map;
   std::deque<int> queue{startY * map.width + startX};
@@ -55,18 +34,16 @@ ReachMap MapReach(SDL_Surface* terrain, int startX, int startY) {
   return map;
 }
 
-// The foot line 2y + 24 lies strictly between top and top + 3 for y in ((top - 24) / 2,
-// (top - 21) / 2): that interval starts in row floor((top - 24) / 2) and reaches the next.
-int FirstLandingRow(int top) { return FloorHalf(top - TruckFootLine); }
-
-// 2x strictly between left and left + width.
-int FirstLandingColumn(int left) { return FloorHalf(left) + 1; }
-int LastLandingColumn(int left, int width) { return FloorHalf(left + width - 1); }
-
-bool InStargateWindow(int x, int y) {
-  const float midX = x + 0.5f, midY = y + 0.5f;
-  // The gate's corner on the screen, clipped to the screen's edge as the flight clips it.
-  const int gateX = std::max(0, StargateX - x), gateY = std::max(0, StargateY - y);
-  return gateX + StargateWindowFrom < midX && midX < gateX + StargateWindowTo &&
-         gateY + StargateWindowFrom < midY && midY < gateY + StargateWindowTo;
+// The band's truck heights form an open interval whose ends are multiples of half a pixel,
+// so it meets a row exactly when it holds the row's quarter or three-quarter point. Rows
+// above the area are tried too: a platform near the terrain's top lands no truck.
+std::vector<int> LandingRows(int left, int top, int width, int x) {
+  std::vector<int> rows;
+  for (int row = -TruckFootLine; row <= static_cast<int>(TruckMaxY); ++row) {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(row);
+    if (OnLandingBand(left, top, width, fx, fy + 0.25f) ||
+        OnLandingBand(left, top, width, fx, fy + 0.75f))
+      rows.push_back(row);
+  }
+  return rows;
 }

@@ -16,20 +16,13 @@ struct ReachMap {
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
-// Tests every position against `terrain` (16-bit, platforms drawn in) with TerrainHit, then
+// Tests every position against `terrain` (16-bit, platforms drawn in) with the flight's crash
+// test, then
 // fills outwards from the start one pixel at a time, left, right, up or down: a truck that
 // moves less than a pixel per frame passes through each of these positions.
 ReachMap MapReach(SDL_Surface* terrain, int startX, int startY);
 
-// Truck rows (whole screen pixels) in which a truck lands on a platform whose top is at
-// terrain row `top`: its foot line, 24 terrain pixels below its corner, must fall inside
-// the 3-pixel band under the top, which the truck's y crosses in these two rows.
-int FirstLandingRow(int top);
-constexpr int LandingRows = 2;
-
-// Truck columns whose corner lies strictly inside the platform, as the landing test asks.
-int FirstLandingColumn(int left);
-int LastLandingColumn(int left, int width);
-
-// True when a truck in the middle of this position passes the stargate (stargate mode).
-bool InStargateWindow(int x, int y);
+// The rows (whole screen pixels) in which a truck in column x has its feet in the landing
+// band of the platform at (left, top), by the flight's own landing rule; none for a column
+// beside the platform.
+std::vector<int> LandingRows(int left, int top, int width, int x);
