@@ -1,5 +1,5 @@
-// Every file the game reads from data/, named once: the loader, the start-up check, the data
-// generator and the tests all take the names from here.
+// Every file the game reads from data/, named once: the asset table (game_assets.cpp), the
+// level loader, the data generator and the tests all take the names from here.
 #pragma once
 
 #include <cstdio>
@@ -59,14 +59,6 @@ inline std::string LevelFolder(int n) {
   return folder;
 }
 
-// Every file above but the score table and the levels: the start-up check reads each one.
-constexpr const char* StartupChecked[] = {
-    SplashOne,      SplashTwo,    MenuBackground,      SmallFont,        BigFont,
-    Winner,         Outro,        NameEntryBackground, ScoresBackground, TruckRight,
-    TruckRightGear, TruckLeft,    TruckLeftGear,       Stargate,         Cargo,
-    LifeSymbol,     FlameLeft,    FlameRight,          FlameUp,          FlameDown,
-    PlatformTile,   ArrowRightUp, ArrowLeftUp,         ArrowRightDown,   ArrowLeftDown,
-    ExplodeSound,   RocketSound};
 }  // namespace AssetFile
 
 constexpr int LastLevel = 4;

@@ -61,8 +61,7 @@ int GameOverSetupScreen(SDL_Surface*) {
   snprintf(moneyText, sizeof moneyText, "Money: %.2f", static_cast<double>(money));
   PopScreen();
   PushScreen(NameEntryScreen);
-  ReleaseSurface(&nameEntryBackground);
-  nameEntryBackground = LoadConverted(AssetFile::NameEntryBackground, false);
+  LoadAsset(&nameEntryBackground);
   nameCursor = 0;
   currentPad[DOWN] = 0;
   currentPad[UP] = 0;
@@ -112,8 +111,7 @@ int NameEntryScreen(SDL_Surface* screen) {
 
 int ScoresSetupScreen(SDL_Surface*) {
   for (PadButton button : LeaveButtons) currentPad[button] = 0;
-  ReleaseSurface(&scoresBackground);
-  scoresBackground = LoadConverted(AssetFile::ScoresBackground, false);
+  LoadAsset(&scoresBackground);
   ReadScores();
   PopScreen();
   PushScreen(ScoresScreen);

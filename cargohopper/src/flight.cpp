@@ -23,14 +23,6 @@ Mix_Chunk* rocketSound = nullptr;
 
 namespace {
 
-// The sounds are loaded once per run, not per game; one that could not be loaded is null and
-// stays silent.
-void LoadSoundsOnce() {
-  if (!explodeSound)
-    explodeSound = Mix_LoadWAV_RW(SDL_RWFromFile(AssetFile::ExplodeSound, "rb"), 1);
-  if (!rocketSound) rocketSound = Mix_LoadWAV_RW(SDL_RWFromFile(AssetFile::RocketSound, "rb"), 1);
-}
-
 // Starts a chunk on any free channel; -1 when it did not start (a null chunk never does).
 int PlaySound(Mix_Chunk* chunk, int loops) { return chunk ? PlayChannel(-1, chunk, loops) : -1; }
 
@@ -239,7 +231,7 @@ int LevelStartScreen(SDL_Surface*) {
     money = 0;
     lives = TrucksPerGame;
   }
-  LoadSoundsOnce();
+  LoadSoundsOnce();  // once per run, not per game: one that failed stays silent
   truck->image = truckRightImage;
   fee = CargoFee;
   exploding = landedOn = routeIndex = gearDown = 0;

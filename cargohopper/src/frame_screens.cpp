@@ -231,8 +231,7 @@ int PauseScreen(SDL_Surface* screen) {
 }
 
 int OutroSetupScreen(SDL_Surface* screen) {
-  outroImage = LoadConverted(AssetFile::Outro, false);
-  if (!outroImage) {
+  if (!LoadAsset(&outroImage)) {
     // Nothing left to show: the program ends the orderly way, with the file named.
     ReportBadAsset(AssetFile::Outro);
     EmptyScreenStack();

@@ -1,78 +1,66 @@
-// Loading the run's pictures and fonts, the start-up check of every data file, and the first
-// screens.
+// The asset table, and loading, checking and freeing what it lists.
 #include "game_assets.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "asset_files.h"
 #include "end_screens.h"
+#include "flight.h"
 #include "frame_screens.h"
 #include "game_state.h"
 #include "handheld.h"
+#include "hud.h"
+#include "level.h"
 #include "moving_objects.h"
-#include "picture_files.h"
 #include "safe_file.h"
 #include "screen_stack.h"
 
-BitmapFont* smallFont = nullptr;
-BitmapFont* bigFont = nullptr;
-SDL_Surface* splashOneImage = nullptr;
-SDL_Surface* splashTwoImage = nullptr;
-SDL_Surface* menuBackground = nullptr;
-SDL_Surface* truckRightImage = nullptr;
-SDL_Surface* truckRightGearImage = nullptr;
-SDL_Surface* truckLeftImage = nullptr;
-SDL_Surface* truckLeftGearImage = nullptr;
-SDL_Surface* stargateImage = nullptr;
-SDL_Surface* winnerImage = nullptr;
-SDL_Surface* cargoImage = nullptr;
-SDL_Surface* lifeSymbolImage = nullptr;
-SDL_Surface* flameLeftImage = nullptr;
-SDL_Surface* flameRightImage = nullptr;
-SDL_Surface* flameUpImage = nullptr;
-SDL_Surface* flameDownImage = nullptr;
 bool assetMissing = false;
 
 namespace {
 
+// A font may hold up to 223 glyphs (codes 33 to 255), each no taller than the screen.
+constexpr int MaxFontWidth = 8192;
+
+constexpr PictureSize FullScreen = {ScreenWidth, ScreenHeight, ScreenWidth, ScreenHeight};
+constexpr PictureSize FontSize = {1, 2, MaxFontWidth, ScreenHeight};
+constexpr PictureSize NoSize = {0, 0, 0, 0};
+
+constexpr bool Converted = true, AsLoaded = false;
+constexpr bool Keyed = true, NotKeyed = false;
+
+Asset Picture(const char* path, SDL_Surface** handle, bool converted, bool keyed, PictureSize sizes,
+              Loaded loaded, const char* progressLine = nullptr) {
+  return {path, handle, nullptr, nullptr, converted, keyed, false, sizes, loaded, progressLine};
+}
+
+// A picture keyed only after the rows beside it are loaded too.
+Asset KeyedTogether(const char* path, SDL_Surface** handle) {
+  return {
+      path,   handle, nullptr, nullptr, Converted, Keyed, true, SpriteSize, Loaded::ThenAtStartUp,
+      nullptr};
+}
+
+Asset Font(const char* path, BitmapFont** handle, bool converted, const char* progressLine) {
+  return {path,        nullptr,   handle,
+          nullptr,     converted, NotKeyed,
+          false,       FontSize,  Loaded::FirstAtStartUp,
+          progressLine};
+}
+
+Asset Sound(const char* path, Mix_Chunk** handle) {
+  return {path,     nullptr, nullptr, handle,        AsLoaded,
+          NotKeyed, false,   NoSize,  Loaded::Later, nullptr};
+}
+
+// Every row of the start-up was tried in this run: a bad one was named already.
+bool startUpLoaded = false;
+
 // The longest sound file read at start-up.
 constexpr size_t SoundFileLimit = 8 * 1024 * 1024;
-
-// Start-up-checked files that LoadGameAssets has tried in this run: each was named already if
-// it could not be used, so the check of the others leaves it out.
-bool triedAtStartup[sizeof AssetFile::StartupChecked / sizeof AssetFile::StartupChecked[0]];
-
-void MarkTried(const char* path) {
-  int i = 0;
-  for (const char* file : AssetFile::StartupChecked) {
-    if (strcmp(file, path) == 0) triedAtStartup[i] = true;
-    ++i;
-  }
-}
-
-bool Tried(const char* path) {
-  int i = 0;
-  for (const char* file : AssetFile::StartupChecked) {
-    if (strcmp(file, path) == 0) return triedAtStartup[i];
-    ++i;
-  }
-  return false;
-}
-
-void Progress(const char* line) { printf("%s\n", line); }
-
-bool EndsWith(const char* text, const char* end) {
-  const size_t length = strlen(text), endLength = strlen(end);
-  return length >= endLength && strcmp(text + length - endLength, end) == 0;
-}
-
-bool IsFont(const char* path) {
-  return strcmp(path, AssetFile::SmallFont) == 0 || strcmp(path, AssetFile::BigFont) == 0;
-}
 
 // A sound is read within its bound, then tested as handheld's start-up check tests sounds.
 // Null when it is usable, else why not.
@@ -85,11 +73,11 @@ const char* SoundFileProblem(const char* path) {
 
 // A picture must decode with a size the game can use; a font picture must also scan as a
 // font. Null when it is usable, else why not.
-const char* PictureProblem(const char* path) {
-  SDL_Surface* picture = LoadPicture(path);
+const char* PictureProblem(const Asset& row) {
+  SDL_Surface* picture = LoadPicture(row.path);
   if (!picture) return SDL_GetError();
   const char* problem = nullptr;
-  if (IsFont(path)) {
+  if (row.font) {
     BitmapFont* font = OpenBitmapFont(picture);
     if (!font) problem = "not a font";
     free(font);  // OpenBitmapFont allocates with calloc
@@ -98,38 +86,98 @@ const char* PictureProblem(const char* path) {
   return problem;
 }
 
-// One start-up load: a file that cannot be used is named, and the loading goes on so that
-// one start names every bad file.
-SDL_Surface* LoadAtStartup(const char* path, bool keyed) {
-  MarkTried(path);
-  SDL_Surface* picture = LoadConverted(path, keyed);
-  if (!picture) ReportBadAsset(path, SDL_GetError());
-  return picture;
-}
-
-BitmapFont* FontAtStartup(const char* path, bool converted) {
-  MarkTried(path);
-  SDL_Surface* picture = converted ? LoadConverted(path, false) : LoadPicture(path);
+// One start-up load, converted but not yet keyed: a file that cannot be used is named, and
+// the loading goes on so that one start names every bad file.
+void LoadAtStartup(const Asset& row) {
+  SDL_Surface* picture = row.converted ? LoadConverted(row.path, false) : LoadPicture(row.path);
   if (!picture) {
-    ReportBadAsset(path, SDL_GetError());
-    return nullptr;
+    ReportBadAsset(row.path, SDL_GetError());
+    return;
   }
-  BitmapFont* font = OpenBitmapFont(picture);
-  if (!font) {
-    ReportBadAsset(path, "not a font");
-    SDL_FreeSurface(picture);
+  if (row.picture) {
+    *row.picture = picture;
+  } else {
+    *row.font = OpenBitmapFont(picture);
+    if (!*row.font) {
+      ReportBadAsset(row.path, "not a font");
+      SDL_FreeSurface(picture);
+      return;
+    }
   }
-  return font;
+  if (row.progressLine) printf("%s\n", row.progressLine);
 }
 
-void FreeFont(BitmapFont*& font) {
-  if (!font) return;
-  SDL_FreeSurface(font->image);
-  free(font);
-  font = nullptr;
+// Whether row i is keyed together with the row before it.
+bool KeyedWithPrevious(const std::vector<Asset>& rows, size_t i) {
+  return i > 0 && i < rows.size() && rows[i].keyedTogether && rows[i - 1].keyedTogether;
+}
+
+// The start-up rows of one part in table order, each keyed after its load, or after the last
+// load of the rows it is keyed together with.
+void LoadPart(Loaded part) {
+  const std::vector<Asset>& rows = AssetTable();
+  size_t firstUnkeyed = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].loaded != part) continue;
+    if (!KeyedWithPrevious(rows, i)) firstUnkeyed = i;
+    LoadAtStartup(rows[i]);
+    if (KeyedWithPrevious(rows, i + 1)) continue;
+    for (size_t k = firstUnkeyed; k <= i; ++k)
+      if (rows[k].keyed && rows[k].picture) KeyPicture(*rows[k].picture);
+  }
+}
+
+void FreeFont(BitmapFont** font) {
+  if (!*font) return;
+  SDL_FreeSurface((*font)->image);
+  free(*font);  // OpenBitmapFont allocates with calloc
+  *font = nullptr;
 }
 
 }  // namespace
+
+const std::vector<Asset>& AssetTable() {
+  using namespace AssetFile;
+  constexpr Loaded First = Loaded::FirstAtStartUp, Then = Loaded::ThenAtStartUp,
+                   Later = Loaded::Later;
+  static const std::vector<Asset> rows = {
+      Picture(SplashOne, &splashOneImage, Converted, NotKeyed, FullScreen, First, "S1 Loaded"),
+      Font(SmallFont, &smallFont, Converted, "DF Loaded"),
+      Font(BigFont, &bigFont, AsLoaded, "BF Loaded"),
+      Picture(SplashTwo, &splashTwoImage, Converted, NotKeyed, FullScreen, First, "S3 Loaded"),
+      Picture(MenuBackground, &menuBackground, Converted, NotKeyed, FullScreen, First,
+              "MBG Loaded"),
+      KeyedTogether(TruckRight, &truckRightImage),
+      KeyedTogether(TruckRightGear, &truckRightGearImage),
+      KeyedTogether(TruckLeft, &truckLeftImage),
+      KeyedTogether(TruckLeftGear, &truckLeftGearImage),
+      Picture(Stargate, &stargateImage, Converted, Keyed, SpriteSize, Then),
+      Picture(Winner, &winnerImage, Converted, NotKeyed, FullScreen, Then),
+      Picture(Cargo, &cargoImage, Converted, Keyed, SpriteSize, Then),
+      Picture(LifeSymbol, &lifeSymbolImage, Converted, Keyed, SpriteSize, Then),
+      Picture(FlameLeft, &flameLeftImage, Converted, Keyed, SpriteSize, Then),
+      Picture(FlameRight, &flameRightImage, Converted, Keyed, SpriteSize, Then),
+      Picture(FlameUp, &flameUpImage, Converted, Keyed, SpriteSize, Then),
+      Picture(FlameDown, &flameDownImage, Converted, Keyed, SpriteSize, Then),
+      Picture(Outro, &outroImage, Converted, NotKeyed, FullScreen, Later),
+      Picture(NameEntryBackground, &nameEntryBackground, Converted, NotKeyed, FullScreen, Later),
+      Picture(ScoresBackground, &scoresBackground, Converted, NotKeyed, FullScreen, Later),
+      Picture(PlatformTile, &platformImage, Converted, Keyed, SpriteSize, Later),
+      Picture(ArrowRightUp, &arrowImages[0], Converted, Keyed, SpriteSize, Later),
+      Picture(ArrowLeftUp, &arrowImages[1], Converted, Keyed, SpriteSize, Later),
+      Picture(ArrowRightDown, &arrowImages[3], Converted, Keyed, SpriteSize, Later),
+      Picture(ArrowLeftDown, &arrowImages[4], Converted, Keyed, SpriteSize, Later),
+      Sound(ExplodeSound, &explodeSound),
+      Sound(RocketSound, &rocketSound),
+  };
+  return rows;
+}
+
+const Asset* FindAsset(const char* path) {
+  for (const Asset& row : AssetTable())
+    if (strcmp(FileName(row.path), FileName(path)) == 0) return &row;
+  return nullptr;
+}
 
 void ReportBadAsset(const char* path, const char* why) {
   fprintf(stderr, "cargohopper: cannot use %s (%s)\n", path, why);
@@ -151,41 +199,32 @@ SDL_Surface* LoadConverted(const char* path, bool keyed) {
   return converted;
 }
 
+bool LoadAsset(SDL_Surface** picture) {
+  for (const Asset& row : AssetTable()) {
+    if (row.picture != picture) continue;
+    ReleaseSurface(picture);
+    *picture = row.converted ? LoadConverted(row.path, row.keyed) : LoadPicture(row.path);
+    return *picture != nullptr;
+  }
+  return false;
+}
+
+void LoadSoundsOnce() {
+  for (const Asset& row : AssetTable())
+    if (row.sound && !*row.sound) *row.sound = Mix_LoadWAV_RW(SDL_RWFromFile(row.path, "rb"), 1);
+}
+
 void LoadGameAssets(SDL_Surface*) {
   EmptyScreenStack();
-  Progress("Init Game");
-  splashOneImage = LoadAtStartup(AssetFile::SplashOne, false);
-  if (splashOneImage) Progress("S1 Loaded");
-  smallFont = FontAtStartup(AssetFile::SmallFont, true);
-  if (smallFont) Progress("DF Loaded");
-  bigFont = FontAtStartup(AssetFile::BigFont, false);
-  if (bigFont) Progress("BF Loaded");
-  splashTwoImage = LoadAtStartup(AssetFile::SplashTwo, false);
-  if (splashTwoImage) Progress("S3 Loaded");
-  menuBackground = LoadAtStartup(AssetFile::MenuBackground, false);
-  if (menuBackground) Progress("MBG Loaded");
-  if (!assetMissing) Progress("Images Loaded");
-
+  puts("Init Game");
+  LoadPart(Loaded::FirstAtStartUp);
+  if (!assetMissing) puts("Images Loaded");
   ClearObjectList();
-  truckRightImage = LoadAtStartup(AssetFile::TruckRight, false);
-  truckRightGearImage = LoadAtStartup(AssetFile::TruckRightGear, false);
-  truckLeftImage = LoadAtStartup(AssetFile::TruckLeft, false);
-  truckLeftGearImage = LoadAtStartup(AssetFile::TruckLeftGear, false);
-  KeyPicture(truckRightImage);
-  KeyPicture(truckRightGearImage);
-  KeyPicture(truckLeftImage);
-  KeyPicture(truckLeftGearImage);
-  stargateImage = LoadAtStartup(AssetFile::Stargate, true);
-  winnerImage = LoadAtStartup(AssetFile::Winner, false);
-  cargoImage = LoadAtStartup(AssetFile::Cargo, true);
+  LoadPart(Loaded::ThenAtStartUp);
+  startUpLoaded = true;
   cargoMarker = NewMovingObject(cargoImage, 80, 80);
   cargoMarker->visible = 0;
   cargoMarker->gravity = 0.0f;
-  lifeSymbolImage = LoadAtStartup(AssetFile::LifeSymbol, true);
-  flameLeftImage = LoadAtStartup(AssetFile::FlameLeft, true);
-  flameRightImage = LoadAtStartup(AssetFile::FlameRight, true);
-  flameUpImage = LoadAtStartup(AssetFile::FlameUp, true);
-  flameDownImage = LoadAtStartup(AssetFile::FlameDown, true);
 
   // The files loaded later (screen pictures, platform tile, sounds) are checked now, so that a
   // hole in data/ ends the program before play, with every bad file named.
@@ -196,18 +235,18 @@ void LoadGameAssets(SDL_Surface*) {
   PushScreen(MenuScreen);
   PushScreen(SplashTwoScreen);
   PushScreen(SplashOneScreen);
-  Progress("Done");
+  puts("Done");
 }
 
 void FreeGameAssets() {
-  FreeFont(smallFont);
-  FreeFont(bigFont);
-  SDL_Surface** pictures[] = {&splashOneImage,     &splashTwoImage,      &menuBackground,
-                              &truckRightImage,    &truckRightGearImage, &truckLeftImage,
-                              &truckLeftGearImage, &stargateImage,       &winnerImage,
-                              &cargoImage,         &lifeSymbolImage,     &flameLeftImage,
-                              &flameRightImage,    &flameUpImage,        &flameDownImage};
-  for (SDL_Surface** picture : pictures) ReleaseSurface(picture);
+  for (const Asset& row : AssetTable()) {
+    if (row.picture) ReleaseSurface(row.picture);
+    if (row.font) FreeFont(row.font);
+    if (row.sound && *row.sound) {
+      Mix_FreeChunk(*row.sound);
+      *row.sound = nullptr;
+    }
+  }
   if (objectList) {
     objectList->prev->next = nullptr;  // open the ring, then walk it once
     for (MovingObject* o = objectList; o;) {
@@ -219,17 +258,16 @@ void FreeGameAssets() {
   ClearObjectList();
   cargoMarker = nullptr;
   truck = nullptr;
-  for (bool& tried : triedAtStartup) tried = false;
+  startUpLoaded = false;
 }
 
 bool AssetsComplete() {
   std::vector<NeededFile> files;
-  for (const char* path : AssetFile::StartupChecked) {
-    if (Tried(path)) continue;
-    files.push_back({path, [path] {
-                       return EndsWith(path, ".wav") ? SoundFileProblem(path)
-                                                     : PictureProblem(path);
-                     }});
+  for (const Asset& row : AssetTable()) {
+    if (startUpLoaded && row.loaded != Loaded::Later) continue;
+    const Asset* r = &row;
+    files.push_back(
+        {row.path, [r] { return r->sound ? SoundFileProblem(r->path) : PictureProblem(*r); }});
   }
   CheckNeededFiles(files, false, ReportBadAsset);
   return !assetMissing;

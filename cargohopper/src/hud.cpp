@@ -35,11 +35,8 @@ int ArrowSlot() {
 }  // namespace
 
 void LoadArrowImagesOnce() {
-  const char* files[5] = {AssetFile::ArrowRightUp, AssetFile::ArrowLeftUp, nullptr,
-                          AssetFile::ArrowRightDown, AssetFile::ArrowLeftDown};
-  for (int slot = 0; slot < 5; ++slot) {
-    if (files[slot] && !arrowImages[slot]) arrowImages[slot] = LoadConverted(files[slot], true);
-  }
+  for (SDL_Surface*& arrow : arrowImages)
+    if (!arrow) LoadAsset(&arrow);  // the empty slot has no row: it stays empty
 }
 
 void DrawHud(SDL_Surface* screen) {

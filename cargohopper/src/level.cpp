@@ -249,9 +249,7 @@ bool LoadLevel(int n) {
   printf("%s\n%s\n%s\n", paths.background, paths.terrain, paths.data);
 
   // The previous level's tile and pictures go when the next level loads.
-  ReleaseSurface(&platformImage);
-  platformImage = LoadConverted(AssetFile::PlatformTile, true);
-  if (!platformImage) return ReportMissingPicture(AssetFile::PlatformTile);
+  if (!LoadAsset(&platformImage)) return ReportMissingPicture(AssetFile::PlatformTile);
 
   std::string data, why;
   if (!ReadRegularFile(paths.data, LevelFileLimit, &data, &why)) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "asset_files.h"
+#include "game_assets.h"
 #include "level.h"
 #include "safe_file.h"
 
@@ -17,40 +18,21 @@ namespace {
 // compress, with room to spare.
 constexpr size_t PictureFileLimit = 8 * 1024 * 1024;
 
-// A font may hold up to 223 glyphs (codes 33 to 255), each no taller than the screen.
-constexpr int MaxFontWidth = 8192;
-
-constexpr PictureSize FullScreen = {320, 240, 320, 240};
-constexpr PictureSize Font = {1, 2, MaxFontWidth, 240};
-constexpr PictureSize Sprite = {1, 1, 320, 240};
 constexpr PictureSize Terrain = {MinTerrainWidth, MinTerrainHeight, MaxLevelPictureWidth,
                                  MaxLevelPictureHeight};
 constexpr PictureSize Background = {MinBackgroundWidth, MinBackgroundHeight, MaxLevelPictureWidth,
                                     MaxLevelPictureHeight};
 constexpr PictureSize Map = {1, 1, MaxMapWidth, MaxMapHeight};
 
+// The pictures of a level folder, by file name.
 const struct {
   const char* file;
   PictureSize sizes;
-} Rules[] = {
-    {AssetFile::SplashOne, FullScreen},
-    {AssetFile::SplashTwo, FullScreen},
-    {AssetFile::MenuBackground, FullScreen},
-    {AssetFile::Winner, FullScreen},
-    {AssetFile::Outro, FullScreen},
-    {AssetFile::NameEntryBackground, FullScreen},
-    {AssetFile::ScoresBackground, FullScreen},
-    {AssetFile::SmallFont, Font},
-    {AssetFile::BigFont, Font},
+} LevelRules[] = {
     {AssetFile::LevelTerrain, Terrain},
     {AssetFile::LevelBackground, Background},
     {AssetFile::LevelMap, Map},
 };
-
-const char* FileName(const char* path) {
-  const char* slash = strrchr(path, '/');
-  return slash ? slash + 1 : path;
-}
 
 // Width and height from a PNG file's header, before anything is decoded.
 bool PngHeaderSize(const std::string& bytes, long* w, long* h) {
@@ -79,10 +61,17 @@ bool Refuse(const PictureSize& sizes, long w, long h) {
 
 }  // namespace
 
+const char* FileName(const char* path) {
+  const char* slash = strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
 PictureSize UsableSize(const char* path) {
-  for (const auto& rule : Rules)
-    if (strcmp(FileName(rule.file), FileName(path)) == 0) return rule.sizes;
-  return Sprite;
+  const Asset* asset = FindAsset(path);
+  if (asset && !asset->sound) return asset->sizes;
+  for (const auto& rule : LevelRules)
+    if (strcmp(rule.file, FileName(path)) == 0) return rule.sizes;
+  return SpriteSize;
 }
 
 bool SizeFits(const PictureSize& s, int w, int h, char* text, size_t textSize) {

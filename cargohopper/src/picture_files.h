@@ -11,8 +11,15 @@ struct PictureSize {
   int minWidth, minHeight, maxWidth, maxHeight;
 };
 
+// A picture drawn somewhere on the screen: at most the screen's size.
+constexpr PictureSize SpriteSize = {1, 1, 320, 240};
+
+// What follows the last '/' of `path`.
+const char* FileName(const char* path);
+
 // The sizes the game can use for the picture at `path`, known by its file name (so a level
-// folder anywhere, as the level checker reads it, gets the level pictures' rules).
+// folder anywhere, as the level checker reads it, gets the level pictures' rules): the asset
+// table's, the level pictures', else a sprite's.
 PictureSize UsableSize(const char* path);
 
 // True when w x h fits; otherwise false with `text` set to e.g. "616 x 460, smaller than

@@ -13,15 +13,12 @@
 #include <vector>
 
 #include "asset_files.h"
+#include "game_assets.h"
 #include "harness.h"
 #include "key_colour.h"
 #include "sfont.h"
 
 namespace {
-
-bool EndsWith(const std::string& s, const char* tail) {
-  return s.size() >= strlen(tail) && s.compare(s.size() - strlen(tail), strlen(tail), tail) == 0;
-}
 
 Uint32 RawPixel(SDL_Surface* s, int x, int y) { return GetPixel(s, x, y); }
 
@@ -49,10 +46,10 @@ struct OwnedFont {
   OwnedFont& operator=(const OwnedFont&) = delete;
 };
 
-// Loaded as the game loads it: the small font converted to the screen, the big one as is.
-SDL_Surface* LoadFontImage(const char* file, bool converted) {
+// Loaded as the game loads it: converted to the screen or as it is, as its table row says.
+SDL_Surface* LoadFontImage(const char* file) {
   SDL_Surface* image = IMG_Load(file);
-  if (!image || !converted) return image;
+  if (!image || !FindAsset(file)->converted) return image;
   SDL_Surface* screenFormat = SDL_DisplayFormat(image);
   SDL_FreeSurface(image);
   return screenFormat;
@@ -70,15 +67,9 @@ struct SizeCase {
   int minWidth, maxWidth, minHeight, maxHeight;
 };
 
-// The sizes that the places where the game draws each picture allow.
+// Tighter than what the game accepts: the sizes that the places where the game draws each
+// sprite allow.
 const SizeCase Sizes[] = {
-    {AssetFile::SplashOne, 320, 320, 240, 240},
-    {AssetFile::SplashTwo, 320, 320, 240, 240},
-    {AssetFile::MenuBackground, 320, 320, 240, 240},
-    {AssetFile::Winner, 320, 320, 240, 240},
-    {AssetFile::Outro, 320, 320, 240, 240},
-    {AssetFile::NameEntryBackground, 320, 320, 240, 240},
-    {AssetFile::ScoresBackground, 320, 320, 240, 240},
     // The crash test and the landing foot line take the truck as 24x24.
     {AssetFile::TruckRight, 24, 24, 24, 24},
     {AssetFile::TruckRightGear, 24, 24, 24, 24},
@@ -105,21 +96,19 @@ const SizeCase Sizes[] = {
     {AssetFile::ArrowLeftDown, 8, 30, 4, 10},
 };
 
-const char* const Sprites[] = {
-    AssetFile::TruckRight,    AssetFile::TruckRightGear, AssetFile::TruckLeft,
-    AssetFile::TruckLeftGear, AssetFile::Stargate,       AssetFile::Cargo,
-    AssetFile::LifeSymbol,    AssetFile::FlameLeft,      AssetFile::FlameRight,
-    AssetFile::FlameUp,       AssetFile::FlameDown,      AssetFile::PlatformTile,
-    AssetFile::ArrowRightUp,  AssetFile::ArrowLeftUp,    AssetFile::ArrowRightDown,
-    AssetFile::ArrowLeftDown};
+bool IsFullScreen(const Asset& row) {
+  return row.sizes.minWidth == 320 && row.sizes.maxWidth == 320 && row.sizes.minHeight == 240 &&
+         row.sizes.maxHeight == 240;
+}
 
 }  // namespace
 
 TEST_F(CargohopperData, EveryStartUpFileLoadsAsWhatItIs) {
   ASSERT_NE(screen, nullptr);
-  for (const char* file : AssetFile::StartupChecked) {
+  for (const Asset& row : AssetTable()) {
+    const char* file = row.path;
     SCOPED_TRACE(file);
-    if (EndsWith(file, ".wav")) {
+    if (row.sound) {
       SDL_AudioSpec spec;
       Uint8* samples = nullptr;
       Uint32 bytes = 0;
@@ -137,6 +126,15 @@ TEST_F(CargohopperData, EveryStartUpFileLoadsAsWhatItIs) {
 
 TEST_F(CargohopperData, PicturesHaveTheSizesTheirPlacesAllow) {
   ASSERT_NE(screen, nullptr);
+  for (const Asset& row : AssetTable()) {
+    if (row.sound) continue;
+    SCOPED_TRACE(row.path);
+    SDL_Surface* image = IMG_Load(row.path);
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    char text[96];
+    EXPECT_TRUE(SizeFits(row.sizes, image->w, image->h, text, sizeof text)) << text;
+    SDL_FreeSurface(image);
+  }
   for (const SizeCase& c : Sizes) {
     SCOPED_TRACE(c.file);
     SDL_Surface* image = IMG_Load(c.file);
@@ -152,10 +150,10 @@ TEST_F(CargohopperData, PicturesHaveTheSizesTheirPlacesAllow) {
 // The full-screen pictures are palette pictures: loading and converting a 24-bit one costs
 // a frame three times as much.
 TEST_F(CargohopperData, FullScreenPicturesArePalettePictures) {
-  for (const SizeCase& c : Sizes) {
-    if (c.minWidth != 320 || c.minHeight != 240) continue;
-    SCOPED_TRACE(c.file);
-    SDL_Surface* image = IMG_Load(c.file);
+  for (const Asset& row : AssetTable()) {
+    if (!IsFullScreen(row)) continue;
+    SCOPED_TRACE(row.path);
+    SDL_Surface* image = IMG_Load(row.path);
     ASSERT_NE(image, nullptr) << IMG_GetError();
     EXPECT_EQ(image->format->BitsPerPixel, 8);
     EXPECT_NE(image->format->palette, nullptr);
@@ -170,7 +168,9 @@ TEST_F(CargohopperData, SpritesKeepSolidPixelsApartFromTheKey) {
   ASSERT_NE(screen, nullptr);
   const Uint32 key = SDL_MapRGB(screen->format, KeyRed, KeyGreen, KeyBlue);
   ASSERT_EQ(key, 0x6659u);
-  for (const char* file : Sprites) {
+  for (const Asset& row : AssetTable()) {
+    if (!row.keyed) continue;
+    const char* file = row.path;
     SCOPED_TRACE(file);
     SDL_Surface* image = IMG_Load(file);
     ASSERT_NE(image, nullptr);
@@ -236,11 +236,10 @@ TEST_F(CargohopperData, TruckBodyFillsItsPictureAndOnlyTheGearReachesTheBottom) 
 
 struct FontCase {
   const char* file;
-  bool converted;  // the small font is converted to the screen's format before the scan
   int maxHeight;
 };
 
-const FontCase Fonts[] = {{AssetFile::SmallFont, true, 10}, {AssetFile::BigFont, false, 40}};
+const FontCase Fonts[] = {{AssetFile::SmallFont, 10}, {AssetFile::BigFont, 40}};
 
 // Row 0: a marker run before every glyph from '!' to '~' and after the last one, the first
 // at x 0; the bottom-left pixel is the transparent colour, which no marker and no glyph
@@ -257,7 +256,7 @@ TEST_F(CargohopperData, FontsFollowTheMarkerRules) {
     const Uint32 markerIndex = SDL_MapRGB(original->format, 255, 0, 255);
     EXPECT_TRUE(IsMagenta(original->format->palette->colors[markerIndex]));
     EXPECT_FALSE(original->flags & SDL_SRCCOLORKEY);
-    SDL_Surface* image = LoadFontImage(c.file, c.converted);
+    SDL_Surface* image = LoadFontImage(c.file);
     ASSERT_NE(image, nullptr);
     EXPECT_LE(image->h, c.maxHeight);
     const Uint32 marker = SDL_MapRGB(image->format, 255, 0, 255);
@@ -323,8 +322,8 @@ const TextCase Texts[] = {
 
 TEST_F(CargohopperData, GameTextsFitWhereTheGameDrawsThem) {
   ASSERT_NE(screen, nullptr);
-  OwnedFont small(LoadFontImage(AssetFile::SmallFont, true));
-  OwnedFont big(LoadFontImage(AssetFile::BigFont, false));
+  OwnedFont small(LoadFontImage(AssetFile::SmallFont));
+  OwnedFont big(LoadFontImage(AssetFile::BigFont));
   ASSERT_NE(small.font, nullptr);
   ASSERT_NE(big.font, nullptr);
   const int bracketEnd = 20 + MeasureText(big.font, "[");

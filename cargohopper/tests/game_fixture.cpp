@@ -38,11 +38,6 @@ int CountingFlip(SDL_Surface* screen) {
 }
 void RecordSystemMenu() { ++systemMenuCalls; }
 
-void FreeChunk(Mix_Chunk*& chunk) {
-  if (chunk) Mix_FreeChunk(chunk);
-  chunk = nullptr;
-}
-
 }  // namespace
 
 void InstallFakeSeams(Uint32 startTicks) {
@@ -65,9 +60,6 @@ void ResetGame() {
   for (SDL_Surface** level :
        {&backgroundImage, &terrainImage, &terrainView, &mapImage, &platformImage})
     ReleaseSurface(level);
-  for (SDL_Surface*& arrow : arrowImages) ReleaseSurface(&arrow);  // loaded once per run
-  FreeChunk(explodeSound);
-  FreeChunk(rocketSound);
   for (Uint8& entry : padState) entry = 0;
   currentPad = padState;
   quitFlag = 0;

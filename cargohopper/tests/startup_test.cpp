@@ -134,7 +134,8 @@ TEST(CargohopperStartup, FailedStartUpIsReportedAndEndsWithStatusOne) {
 
 TEST(CargohopperStartup, EveryStartUpAssetMissingOrCutShortIsNamedAndEndsTheProgram) {
   TempFolder data(TempFolderUse::CopiedData);
-  for (const char* file : AssetFile::StartupChecked) {
+  for (const Asset& row : AssetTable()) {
+    const char* file = row.path;
     for (bool remove : {true, false}) {
       SCOPED_TRACE(std::string(file) + (remove ? " missing" : " cut short"));
       const std::string keep = std::string(file) + ".kept";
