@@ -113,7 +113,9 @@ constexpr int MaxScale = 16;
 
 // Reads `--scale N` (or `--scale=N`) from the game's command line and keeps the window's
 // title; the first call in main. A bad scale is named in one line and the default is used.
-void TakeDesktopOptions(int argc, char** argv, const char* windowTitle);
+// `--keys` prints the game's keys (what it does with each keyboard key, one line) and ends
+// the program with status 0: ./play shows that line when it starts a game.
+void TakeDesktopOptions(int argc, char** argv, const char* windowTitle, const char* keys = nullptr);
 
 // A scale from text: a whole number from 1 to MaxScale, else 0.
 int ParseScale(const char* text);

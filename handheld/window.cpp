@@ -176,11 +176,15 @@ int DefaultWindowScale(int displayWidth, int displayHeight) {
   return ScaleToFit(displayWidth * 2 / 3, displayHeight * 2 / 3);
 }
 
-void TakeDesktopOptions(int argc, char** argv, const char* title) {
+void TakeDesktopOptions(int argc, char** argv, const char* title, const char* keys) {
   if (!IsDesktopBuild()) return;
   windowTitle = title;
   for (int i = 1; i < argc; ++i) {
     const char* value = nullptr;
+    if (strcmp(argv[i], "--keys") == 0 && keys) {
+      printf("%s\n", keys);
+      exit(0);
+    }
     if (strcmp(argv[i], "--scale") == 0) {
       value = i + 1 < argc ? argv[++i] : "";
     } else if (strncmp(argv[i], "--scale=", 8) == 0) {

@@ -2,7 +2,10 @@
 // and that under SDL's dummy driver (and on the handheld) the screen is today's.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "handheld.h"
 #include "harness.h"
@@ -16,6 +19,34 @@ TEST(WindowScale, ScaleFromTextIsAWholeNumberFromOneToTheMaximum) {
                {"", 0},   {" 2", 0}, {"+2", 0},  {"99999999999999999999", 0}};
   for (const auto& c : cases) EXPECT_EQ(ParseScale(c.text), c.scale) << "'" << c.text << "'";
   EXPECT_EQ(ParseScale(nullptr), 0);
+}
+
+// `<game> --keys` prints the game's one line of keys and ends there, before any window opens;
+// every other option leaves the game to start.
+TEST(DesktopOptions, KeysPrintsTheGamesKeysAndEndsTheProgram) {
+  if (!IsDesktopBuild()) GTEST_SKIP() << "the handheld build takes no options";
+  const struct {
+    std::vector<const char*> args;
+    std::string output;
+    int status;
+  } cases[] = {
+      {{"game", "--keys"}, "4: A; 6: B\n", 0},
+      {{"game", "--scale", "2", "--keys"}, "4: A; 6: B\n", 0},
+      {{"game", "--scale", "2"}, "started\n", 3},
+      {{"game", "keys"}, "started\n", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const ChildResult child = RunInChild([&] {
+      std::vector<char*> argv;
+      for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+      TakeDesktopOptions(static_cast<int>(argv.size()), argv.data(), "Game", "4: A; 6: B");
+      printf("started\n");
+      return 3;
+    });
+    EXPECT_EQ(child.output, c.output);
+    EXPECT_EQ(child.exitStatus, c.status);
+  }
 }
 
 TEST(WindowScale, TheWindowFitsInTwoThirdsOfTheDisplayFullScreenInAllOfIt) {
