@@ -34,33 +34,39 @@ constexpr bool Keyed = true, NotKeyed = false;
 
 Asset Picture(const char* path, SDL_Surface** handle, bool converted, bool keyed, PictureSize sizes,
               Loaded loaded, const char* progressLine = nullptr) {
-  return {path, handle, nullptr, nullptr, converted, keyed, false, sizes, loaded, progressLine};
+  Asset row{};
+  row.path = path;
+  row.picture = handle;
+  row.converted = converted;
+  row.keyed = keyed;
+  row.sizes = sizes;
+  row.loaded = loaded;
+  row.progressLine = progressLine;
+  return row;
 }
 
-// A picture keyed only after the rows beside it are loaded too.
+// A sprite of the start-up's second part, keyed only after the rows beside it are loaded too.
 Asset KeyedTogether(const char* path, SDL_Surface** handle) {
-  return {
-      path,   handle, nullptr, nullptr, Converted, Keyed, true, SpriteSize, Loaded::ThenAtStartUp,
-      nullptr};
+  Asset row = Picture(path, handle, Converted, Keyed, SpriteSize, Loaded::ThenAtStartUp);
+  row.keyedTogether = true;
+  return row;
 }
 
 Asset Font(const char* path, BitmapFont** handle, bool converted, const char* progressLine) {
-  return {path,        nullptr,   handle,
-          nullptr,     converted, NotKeyed,
-          false,       FontSize,  Loaded::FirstAtStartUp,
-          progressLine};
+  Asset row =
+      Picture(path, nullptr, converted, NotKeyed, FontSize, Loaded::FirstAtStartUp, progressLine);
+  row.font = handle;
+  return row;
 }
 
 Asset Sound(const char* path, Mix_Chunk** handle) {
-  return {path,     nullptr, nullptr, handle,        AsLoaded,
-          NotKeyed, false,   NoSize,  Loaded::Later, nullptr};
+  Asset row = Picture(path, nullptr, AsLoaded, NotKeyed, NoSize, Loaded::Later);
+  row.sound = handle;
+  return row;
 }
 
 // Every row of the start-up was tried in this run: a bad one was named already.
 bool startUpLoaded = false;
-
-// The longest sound file read at start-up.
-constexpr size_t SoundFileLimit = 8 * 1024 * 1024;
 
 // A sound is read within its bound, then tested as handheld's start-up check tests sounds.
 // Null when it is usable, else why not.
