@@ -5,8 +5,11 @@
 // valgrind the requests do nothing.
 #pragma once
 
+#include <SDL/SDL.h>
 #include <valgrind/callgrind.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -44,6 +47,22 @@ inline std::string DumpName(Kind kind, const std::string& label) {
 inline void CountStartUp(const std::string& label) {
   const std::string name = DumpName(Kind::StartUp, label);
   CALLGRIND_DUMP_STATS_AT(name.c_str());
+}
+
+// The start of every driver: SDL's dummy drivers, then the game's own start-up (`start`, true
+// when the game started), counted as the start-up. False, after one line on standard error,
+// when the game did not start.
+template <typename Start>
+bool CountGameStart(const char* game, const std::string& label, Start&& start) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (!std::forward<Start>(start)()) {
+    fprintf(stderr, "frame costs: %s did not start (run it from the folder with its data/): %s\n",
+            game, SDL_GetError());
+    return false;
+  }
+  CountStartUp(label);
+  return true;
 }
 
 // Runs `frame` as one counted frame. The name is made before counting starts, so the count

@@ -2,8 +2,6 @@
 // start-up, then ticks with few pieces and with both wells nearly full. Each tick is the
 // game's own tick function, called on the main thread so that callgrind's main-thread count
 // holds it whole.
-#include <cstdio>
-#include <cstdlib>
 
 #include "blockdrop.h"
 #include "frame_cost.h"
@@ -35,18 +33,10 @@ void FillWells() {
 }  // namespace
 
 int main() {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   readTicks = FixedClock;
   returnToSystemMenu = StayHere;
-  if (!Init()) {
-    fprintf(stderr, "frame costs: blockdrop did not start: %s\n", SDL_GetError());
+  if (!framecost::CountGameStart("blockdrop", "start-up, exec to the first tick", StartBlockdrop))
     return 1;
-  }
-  SDL_ShowCursor(0);
-  InitStick(0);
-  Start();
-  framecost::CountStartUp("start-up, exec to the first tick");
   Count(Kind::First, "first tick", [] { DrawSet(_timer); });
 
   Ticks("tick, few pieces falling", CountedTicks);

@@ -107,4 +107,7 @@ void StopTick();
 void HandleEvent(const SDL_Event& event);
 void EventLoop();
 void Quit();
-int RunBlockdrop();  // everything main does
+// The start-up up to the first tick: Init, the cursor, Quit as exit handler, the stick and
+// the first pieces drawn. False when Init failed and the system menu did not start.
+bool StartBlockdrop();
+int RunBlockdrop();  // everything main does: the start-up, the tick thread and the event loop

@@ -562,15 +562,21 @@ void Quit() {
   returnToSystemMenu();
 }
 
-int RunBlockdrop() {
+bool StartBlockdrop() {
   if (!Init()) {
     Quit();
-    return 1;  // the system menu did not start: end rather than play without a screen
+    return false;
   }
   SDL_ShowCursor(0);
   atexit(Quit);
   InitStick(0);
   Start();
+  return true;
+}
+
+int RunBlockdrop() {
+  // A failed start-up whose system menu did not start ends rather than play without a screen.
+  if (!StartBlockdrop()) return 1;
   StartTick();
   EventLoop();
   return 0;

@@ -208,15 +208,11 @@ bool AllScreens() {
 }  // namespace
 
 int main() {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   GetTicks = ClockTicks;
   ReturnToMenu = StayHere;
-  if (StartCargohopper() != 0) {
-    fprintf(stderr, "frame costs: cargohopper did not start (run it from a folder with data/)\n");
+  if (!framecost::CountGameStart("cargohopper", "start-up, exec to the first splash",
+                                 [] { return StartCargohopper() == 0; }))
     return 1;
-  }
-  framecost::CountStartUp("start-up, exec to the first splash");
   BeginFrameLoop();
   if (!AllScreens()) {
     fprintf(stderr, "frame costs: cargohopper did not go through its screens as expected\n");

@@ -65,15 +65,11 @@ int anyTombBut(int tomb) { return tomb == 0 ? 1 : 0; }
 }  // namespace
 
 int main() {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   returnToSystemMenu = stayHere;
   randomSeed = fixedSeed;
-  if (startSepulcrino() != StartResult::Ready) {
-    fprintf(stderr, "frame costs: sepulcrino did not start (run it from the folder with data/)\n");
+  if (!framecost::CountGameStart("sepulcrino", "start-up, exec to the title",
+                                 [] { return startSepulcrino() == StartResult::Ready; }))
     return 1;
-  }
-  framecost::CountStartUp("start-up, exec to the title");
 
   frame(Kind::First, "title");
   frames(Kind::Steady, "title", SteadyFrames);
