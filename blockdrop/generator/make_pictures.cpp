@@ -7,7 +7,7 @@
 #include "embed_file.h"
 #include "generator_main.h"
 #include "image_files.h"
-#include "key_green.h"
+#include "key_colour.h"
 
 namespace {
 

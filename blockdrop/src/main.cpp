@@ -16,7 +16,7 @@
 #include "bar_colours.h"
 #include "blockdrop.h"
 #include "handheld.h"
-#include "key_green.h"
+#include "key_colour.h"
 
 // iImage, iBack, iDigit and iKerv, each after its length (iImage_size ...).
 #include "blockdrop_pictures.inc"

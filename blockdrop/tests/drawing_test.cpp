@@ -9,7 +9,7 @@
 
 #include "bar_colours.h"
 #include "game_fixture.h"
-#include "key_green.h"
+#include "key_colour.h"
 #include "nearly_full_wells.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "explosion.h"
 #include "flight.h"
-#include "frame_loop.h"
 #include "frame_screens.h"
+#include "frame_step.h"
 #include "game_state.h"
 #include "handheld.h"
 #include "level.h"

@@ -10,13 +10,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "asset_files.h"
+#include "assets.h"
+#include "data_files.h"
 #include "end_screens.h"
 #include "flight.h"
 #include "frame_cost.h"
-#include "frame_loop.h"
 #include "frame_screens.h"
-#include "game_assets.h"
+#include "frame_step.h"
 #include "game_state.h"
 #include "harness.h"
 #include "level.h"

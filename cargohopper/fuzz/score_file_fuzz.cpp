@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "asset_files.h"
+#include "data_files.h"
 #include "scores.h"
 
 namespace {

@@ -21,5 +21,5 @@ bool WritePictures(const GlyphSet& glyphs, const SpriteSet& sprites, const std::
                    std::string* error);
 bool WriteSounds(const std::string& dataDir, std::string* error);
 
-// The data folder's path of an asset named "data/..." in asset_files.h.
+// The data folder's path of an asset named "data/..." in data_files.h.
 std::string DataPath(const std::string& dataDir, const char* assetFile);

@@ -3,7 +3,7 @@
 // the glyphs lies the transparent colour, which is also the bottom-left pixel.
 #include <algorithm>
 
-#include "asset_files.h"
+#include "data_files.h"
 #include "key_colour.h"
 #include "make_art.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "asset_files.h"
+#include "data_files.h"
 #include "key_colour.h"
 #include "make_art.h"
 #include "palette_reduction.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "asset_files.h"
+#include "data_files.h"
 #include "make_art.h"
 #include "sound_files.h"
 #include "synth.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "angles.h"
-#include "asset_files.h"
+#include "data_files.h"
 #include "key_colour.h"
 #include "make_art.h"
 #include "pixel_grid.h"

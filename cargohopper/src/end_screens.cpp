@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "asset_files.h"
-#include "frame_loop.h"
-#include "game_assets.h"
+#include "assets.h"
+#include "data_files.h"
+#include "frame_step.h"
 #include "game_state.h"
 #include "handheld.h"
 #include "scores.h"

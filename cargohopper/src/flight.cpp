@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "asset_files.h"
+#include "assets.h"
+#include "data_files.h"
 #include "end_screens.h"
 #include "explosion.h"
-#include "frame_loop.h"
 #include "frame_screens.h"
-#include "game_assets.h"
+#include "frame_step.h"
 #include "game_state.h"
 #include "handheld.h"
 #include "hud.h"

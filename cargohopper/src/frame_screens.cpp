@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "asset_files.h"
+#include "assets.h"
+#include "data_files.h"
 #include "end_screens.h"
 #include "flight.h"
-#include "frame_loop.h"
-#include "game_assets.h"
+#include "frame_step.h"
 #include "game_state.h"
 #include "handheld.h"
 #include "level.h"

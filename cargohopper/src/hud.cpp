@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "asset_files.h"
-#include "game_assets.h"
+#include "assets.h"
+#include "data_files.h"
 #include "game_state.h"
 #include "handheld.h"
 #include "level.h"

@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "asset_files.h"
+#include "assets.h"
+#include "data_files.h"
 #include "flight.h"
-#include "frame_loop.h"
-#include "game_assets.h"
+#include "frame_step.h"
 #include "game_state.h"
 #include "handheld.h"
 #include "safe_file.h"

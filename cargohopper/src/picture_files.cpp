@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "asset_files.h"
-#include "game_assets.h"
+#include "assets.h"
+#include "data_files.h"
 #include "level.h"
 
 namespace {

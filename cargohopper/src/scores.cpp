@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-#include "asset_files.h"
+#include "data_files.h"
 #include "safe_file.h"
 #include "seams.h"
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frame_loop.h"
-#include "game_assets.h"
+#include "assets.h"
+#include "frame_step.h"
 #include "handheld.h"
 #include "seams.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "asset_files.h"
-#include "game_assets.h"
+#include "assets.h"
+#include "data_files.h"
 #include "harness.h"
 #include "key_colour.h"
 #include "sfont.h"

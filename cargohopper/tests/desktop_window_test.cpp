@@ -3,7 +3,7 @@
 // the game's name as the window's title.
 #include <gtest/gtest.h>
 
-#include "frame_loop.h"
+#include "frame_step.h"
 #include "handheld.h"
 #include "harness.h"
 #include "startup.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "asset_files.h"
+#include "assets.h"
+#include "data_files.h"
 #include "explosion.h"
 #include "flight.h"
-#include "frame_loop.h"
-#include "game_assets.h"
+#include "frame_step.h"
 #include "game_state.h"
 #include "handheld.h"
 #include "hud.h"

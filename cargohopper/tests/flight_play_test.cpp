@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
+#include "assets.h"
 #include "end_screens.h"
 #include "explosion.h"
 #include "flight.h"
 #include "frame_screens.h"
-#include "game_assets.h"
 #include "game_fixture.h"
 #include "game_state.h"
 #include "level.h"

@@ -3,10 +3,10 @@
 
 #include <SDL/SDL_mixer.h>
 
+#include "assets.h"
 #include "explosion.h"
 #include "flight.h"
 #include "frame_screens.h"
-#include "game_assets.h"
 #include "game_state.h"
 #include "hud.h"
 #include "level.h"

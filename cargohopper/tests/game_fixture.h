@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame_loop.h"
+#include "frame_step.h"
 #include "handheld.h"
 #include "harness.h"
 #include "screen_stack.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "asset_files.h"
-#include "game_assets.h"
+#include "assets.h"
+#include "data_files.h"
 #include "image_files.h"
 #include "level_audit.h"
 #include "same_level_record.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "asset_files.h"
+#include "assets.h"
+#include "data_files.h"
 #include "end_screens.h"
 #include "flight.h"
-#include "game_assets.h"
 #include "game_fixture.h"
 #include "game_state.h"
 #include "image_files.h"

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "asset_files.h"
+#include "data_files.h"
 #include "handheld.h"
 #include "harness.h"
 #include "seams.h"

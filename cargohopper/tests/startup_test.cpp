@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "asset_files.h"
+#include "assets.h"
+#include "data_files.h"
 #include "frame_screens.h"
-#include "game_assets.h"
 #include "game_fixture.h"
 #include "harness.h"
 #include "image_files.h"

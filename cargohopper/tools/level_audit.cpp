@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "asset_files.h"
-#include "game_assets.h"
+#include "assets.h"
+#include "data_files.h"
 #include "image_files.h"
 #include "level.h"
 #include "picture_files.h"

@@ -1,4 +1,4 @@
-// Every file the game reads from data/, named once: the asset table (game_assets.cpp), the
+// Every file the game reads from data/, named once: the asset table (assets.cpp), the
 // level loader, the data generator and the tests all take the names from here.
 #pragma once
 

@@ -1,12 +1,12 @@
 // The asset table, and loading, checking and freeing what it lists.
-#include "game_assets.h"
+#include "assets.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "asset_files.h"
+#include "data_files.h"
 #include "end_screens.h"
 #include "flight.h"
 #include "frame_screens.h"

@@ -1,5 +1,5 @@
 // The frame loop. Clock, mixer volume and flip go through the seams, so tests step frames.
-#include "frame_loop.h"
+#include "frame_step.h"
 
 #include "handheld.h"
 #include "screen_stack.h"
