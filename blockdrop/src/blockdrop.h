@@ -111,3 +111,7 @@ void Quit();
 // the first pieces drawn. False when Init failed and the system menu did not start.
 bool StartBlockdrop();
 int RunBlockdrop();  // everything main does: the start-up, the tick thread and the event loop
+// What each keyboard key does, in one line: `blockdrop --keys` prints it for ./play.
+constexpr const char* BlockdropKeys =
+    "left well: cursor keys (up turns, down drops); right well: 4 / 6 left / right, 2 drops, "
+    "8 turns; Return: START (quit); F2 / F1: volume";

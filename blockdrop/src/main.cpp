@@ -583,13 +583,8 @@ int RunBlockdrop() {
 }
 
 #ifndef BLOCKDROP_GAME_LIBRARY
-// What each keyboard key does, for `blockdrop --keys` and ./play.
-constexpr const char* Keys =
-    "left well: cursor keys (up turns, down drops); right well: 4 / 6 left / right, 2 drops, "
-    "8 turns; Return: START (quit); F2 / F1: volume";
-
 int main(int argc, char** argv) {
-  TakeDesktopOptions(argc, argv, "Blockdrop", Keys);
+  TakeDesktopOptions(argc, argv, "Blockdrop", BlockdropKeys);
   return RunBlockdrop();
 }
 #endif

@@ -8,6 +8,11 @@
 
 constexpr Uint32 FramePeriodMs = 40;  // 25 frames a second
 
+// What each keyboard key does, in one line: `sepulcrino --keys` prints it for ./play.
+constexpr const char* SepulcrinoKeys =
+    "cursor keys: stick; 4, 6, 2, 8: A, B, X, Y (start a game, open a tomb, leave the help); "
+    "Return: START (give up, quit from the title); F2 / F1: volume; closing the window quits";
+
 // Where the main loop's pacing reads the time and sleeps (default: SDL_GetTicks, SDL_Delay).
 extern PacerClock frameClock;
 
