@@ -122,9 +122,8 @@ struct Pixel24 {
 };
 static_assert(sizeof(Pixel24) == 3, "a 24-bit pixel is three bytes");
 
-// Four 32-bit window pixels, for a 32-bit window: the compiler keeps them in one vector
-// register where the machine has one, so a group of frame pixels is spread with a few
-// shuffles and wide stores.
+// Four pixels of a 32-bit window in one vector register where the machine has them, so that
+// four frame pixels are converted together and spread with a few shuffles and wide stores.
 typedef Uint32 Quad __attribute__((vector_size(16)));
 
 // The conversions of frame pixels to window pixels, one pixel at a time or four.
