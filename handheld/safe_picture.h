@@ -32,5 +32,4 @@ SDL_Surface* DecodePngPicture(const std::string& bytes, const PictureSize& sizes
 
 // The picture at `path`: a regular file of at most PictureFileLimit bytes, decoded as above.
 // Null with the reason in SDL_GetError(); `check` tells a missing or unreadable file apart.
-SDL_Surface* ReadPngPicture(const char* path, const PictureSize& sizes,
-                            FileCheck* check = nullptr);
+SDL_Surface* ReadPngPicture(const char* path, const PictureSize& sizes, FileCheck* check = nullptr);
