@@ -32,37 +32,25 @@ constexpr PictureSize NoSize = {0, 0, 0, 0};
 constexpr bool Converted = true, AsLoaded = false;
 constexpr bool Keyed = true, NotKeyed = false;
 
+constexpr Loaded First = Loaded::FirstAtStartUp, Then = Loaded::ThenAtStartUp,
+                 Later = Loaded::Later;
+
 Asset Picture(const char* path, SDL_Surface** handle, bool converted, bool keyed, PictureSize sizes,
-              Loaded loaded, const char* progressLine = nullptr) {
-  Asset row{};
-  row.path = path;
-  row.picture = handle;
-  row.converted = converted;
-  row.keyed = keyed;
-  row.sizes = sizes;
-  row.loaded = loaded;
-  row.progressLine = progressLine;
-  return row;
+              Loaded loaded, const char* line = nullptr) {
+  return {path, handle, nullptr, nullptr, converted, keyed, false, sizes, loaded, line};
 }
 
 // A sprite of the start-up's second part, keyed only after the rows beside it are loaded too.
 Asset KeyedTogether(const char* path, SDL_Surface** handle) {
-  Asset row = Picture(path, handle, Converted, Keyed, SpriteSize, Loaded::ThenAtStartUp);
-  row.keyedTogether = true;
-  return row;
+  return {path, handle, nullptr, nullptr, Converted, Keyed, true, SpriteSize, Then, nullptr};
 }
 
-Asset Font(const char* path, BitmapFont** handle, bool converted, const char* progressLine) {
-  Asset row =
-      Picture(path, nullptr, converted, NotKeyed, FontSize, Loaded::FirstAtStartUp, progressLine);
-  row.font = handle;
-  return row;
+Asset Font(const char* path, BitmapFont** handle, bool converted, const char* line) {
+  return {path, nullptr, handle, nullptr, converted, NotKeyed, false, FontSize, First, line};
 }
 
 Asset Sound(const char* path, Mix_Chunk** handle) {
-  Asset row = Picture(path, nullptr, AsLoaded, NotKeyed, NoSize, Loaded::Later);
-  row.sound = handle;
-  return row;
+  return {path, nullptr, nullptr, handle, AsLoaded, NotKeyed, false, NoSize, Later, nullptr};
 }
 
 // Every row of the start-up was tried in this run: a bad one was named already.
@@ -144,8 +132,6 @@ void FreeFont(BitmapFont** font) {
 
 const std::vector<Asset>& AssetTable() {
   using namespace AssetFile;
-  constexpr Loaded First = Loaded::FirstAtStartUp, Then = Loaded::ThenAtStartUp,
-                   Later = Loaded::Later;
   static const std::vector<Asset> rows = {
       Picture(SplashOne, &splashOneImage, Converted, NotKeyed, FullScreen, First, "S1 Loaded"),
       Font(SmallFont, &smallFont, Converted, "DF Loaded"),
