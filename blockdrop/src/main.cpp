@@ -17,6 +17,7 @@
 #include "blockdrop.h"
 #include "handheld.h"
 #include "key_green.h"
+#include "sdl_start.h"
 
 // iImage, iBack, iDigit and iKerv, each after its length (iImage_size ...).
 #include "blockdrop_pictures.inc"
@@ -409,7 +410,7 @@ bool tickStopping = false;  // guarded by tickMutex
 }  // namespace
 
 int Init() {
-  if (SDL_Init(0x231) < 0) {
+  if (StartSdl(0x231) < 0) {
     printf("Unable to init SDL: %s\n", SDL_GetError());
     return 0;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "generator_main.h"
+#include "icons.h"
 #include "make_art.h"
 #include "make_levels.h"
 
@@ -16,13 +17,26 @@ std::string DataPath(const std::string& dataDir, const char* assetFile) {
 
 namespace {
 
-bool WriteDataFiles(const std::string& art, const std::string& data, std::string* error) {
+// The menu icon: the truck with its gear out, standing on a platform in the cave's free space.
+bool WriteMenuIcons(const SpriteSet& sprites, const std::string& icons, std::string* error) {
+  const IndexedImage& truck = sprites.truckGear;
+  const IndexedImage& tile = sprites.platformTile;
+  const int side = truck.width;
+  RgbImage icon(side, side, truck.palette[0]);
+  const int ground = side - tile.height;
+  for (int x = 0; x < side; x += tile.width) DrawKeyed(tile, 0, &icon, x, ground);
+  DrawKeyed(truck, 0, &icon, 0, ground - truck.height);
+  return WriteIcons(icon, icons, "cargohopper", error);
+}
+
+bool WriteDataFiles(const std::string& art, const std::string& data, const std::string& icons,
+                    std::string* error) {
   GlyphSet glyphs;
   SpriteSet sprites;
   return LoadGlyphs(art + "/glyphs.txt", &glyphs, error) && MakeSprites(art, &sprites, error) &&
          WriteFonts(glyphs, data, error) && WriteSprites(sprites, data, error) &&
          WritePictures(glyphs, sprites, data, error) && WriteSounds(data, error) &&
-         WriteLevels(data, error);
+         WriteLevels(data, error) && WriteMenuIcons(sprites, icons, error);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "harness.h"
+#include "sdl_start.h"
 
 TEST(KeyToPadButton, MapsTheWholeKeyTable) {
   struct Case {
@@ -171,4 +172,30 @@ TEST(OpenPad, GivesNullWhenNoPadIsPresent) {
   if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "this machine has a joystick";
   EXPECT_EQ(OpenPad(), nullptr);
   SDL_Quit();
+}
+
+TEST(StartSdl, WithoutASoundDeviceTheStartGoesOnAndTheAudioOpenFails) {
+  const struct {
+    const char* what;
+    const char* video;
+    const char* audio;
+    bool starts;
+  } cases[] = {
+      {"both devices", "dummy", "dummy", true},
+      {"no sound device", "dummy", "no-such-driver", true},
+      {"no video device", "no-such-driver", "dummy", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnvironmentVariable video("SDL_VIDEODRIVER", c.video);
+    ScopedEnvironmentVariable audio("SDL_AUDIODRIVER", c.audio);
+    const Uint32 flags = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+    EXPECT_EQ(StartSdl(flags) == 0, c.starts) << SDL_GetError();
+    if (c.starts) {
+      EXPECT_TRUE(SDL_WasInit(SDL_INIT_VIDEO));
+      EXPECT_EQ(OpenAudio() == 0, strcmp(c.audio, "dummy") == 0);
+      Mix_CloseAudio();
+    }
+    SDL_Quit();
+  }
 }

@@ -10,6 +10,7 @@
 #include "assets.h"
 #include "frame_step.h"
 #include "handheld.h"
+#include "sdl_start.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ unsigned (*randomSeed)() = secondsNow;
 void (*returnToSystemMenu)() = ReturnToSystemMenu;
 
 StartResult startSepulcrino() {
-  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+  if (StartSdl(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
     return StartResult::NoScreen;
   }
   screen = OpenScreen(32, 0);
