@@ -55,12 +55,19 @@ function(install_desktop_game name summary category keywords description)
   install(FILES ${out}/${name}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endfunction()
 
-# The package: the three games, their data and menu entries.
+# The package: the three games, their data and menu entries, and the package's own papers.
 function(configure_game_package)
+  set(doc ${CMAKE_INSTALL_DATADIR}/doc/gp2x-games)
+  set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+  add_custom_command(OUTPUT ${changelog}
+    COMMAND gzip -9nc ${DESKTOP_TEMPLATES}/changelog > ${changelog}
+    DEPENDS ${DESKTOP_TEMPLATES}/changelog)
+  add_custom_target(package_changelog ALL DEPENDS ${changelog})
+  install(FILES ${DESKTOP_TEMPLATES}/copyright ${changelog} DESTINATION ${doc})
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGE_NAME gp2x-games)
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-  set(CPACK_PACKAGE_CONTACT "GP2X games developers <gp2x-games@localhost>")
+  set(CPACK_PACKAGE_CONTACT "GP2X games developers <gp2x-games@example.org>")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "three small games made for the GP2X handheld")
   set(CPACK_PACKAGE_DESCRIPTION
       "sepulcrino, a turn-based search for who hides in one of 100 tombs, for one player against the computer or two players; cargohopper, a cargo-truck lander over scrolling caves with a high-score table; and blockdrop, falling blocks for two players side by side. Each shows the handheld's 320x240 screen scaled in a window or full screen and plays from the keyboard or a USB game pad.")

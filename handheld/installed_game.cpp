@@ -33,7 +33,13 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool FolderWritableByAccess(const char* folder) { return access(folder, W_OK) == 0; }
+// Set when the program started in an install: the install's files are the package's, never
+// written into, whoever runs the game (root may write anywhere).
+bool startedInInstall = false;
+
+bool FolderWritableByAccess(const char* folder) {
+  return !startedInInstall && access(folder, W_OK) == 0;
+}
 
 // Standard output to the player's log for `program`; stays as it is when the log cannot be
 // made, with one line on standard error.
@@ -98,8 +104,9 @@ void StartInstalledGame(int argc, char** argv) {
   setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string program = ProgramPath();
   const std::string data = InstalledDataFolder(program);
-  if (!data.empty() && chdir(data.c_str()) != 0) {
-    fprintf(stderr, "%s: %s\n", data.c_str(), strerror(errno));
+  if (!data.empty()) {
+    startedInInstall = true;
+    if (chdir(data.c_str()) != 0) fprintf(stderr, "%s: %s\n", data.c_str(), strerror(errno));
   }
   for (int i = 1; i < argc; ++i) {
     if (strcmp(argv[i], "--log") == 0) LogToPlayerFolder(BaseName(program));

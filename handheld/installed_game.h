@@ -28,6 +28,7 @@ bool MakeFolders(const std::string& folder);
 
 // Where `game` keeps what it writes: `folder` itself when the game may write there (always
 // in the handheld build), else the player's own data folder for the game, made when missing.
-// Empty when there is none. Tests replace `folderWritable` (default: access W_OK).
+// Empty when there is none. Tests replace `folderWritable` (default: access W_OK, and never
+// the folders of an install, which belong to the package).
 std::string WritableFolder(const char* folder, const char* game);
 extern bool (*folderWritable)(const char* folder);

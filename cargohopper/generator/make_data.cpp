@@ -21,11 +21,11 @@ namespace {
 bool WriteMenuIcons(const SpriteSet& sprites, const std::string& icons, std::string* error) {
   const IndexedImage& truck = sprites.truckGear;
   const IndexedImage& tile = sprites.platformTile;
-  const int side = truck.width;
-  RgbImage icon(side, side, truck.palette[0]);
-  const int ground = side - tile.height;
-  for (int x = 0; x < side; x += tile.width) DrawKeyed(tile, 0, &icon, x, ground);
-  DrawKeyed(truck, 0, &icon, 0, ground - truck.height);
+  constexpr int Side = 32;  // the truck and the platform under it, with a margin
+  RgbImage icon(Side, Side, truck.palette[0]);
+  const int ground = Side - tile.height - 1;
+  for (int x = -tile.width / 2; x < Side; x += tile.width) DrawKeyed(tile, 0, &icon, x, ground);
+  DrawKeyed(truck, 0, &icon, (Side - truck.width) / 2, ground - truck.height);
   return WriteIcons(icon, icons, "cargohopper", error);
 }
 

@@ -152,8 +152,12 @@ TEST_F(InstalledScores, ATableInDataIsCarriedOverOnceAndLeftWhereItWas) {
     const std::string said = Start();
     EXPECT_EQ(said.find("data/hs.txt") != std::string::npos, c.named) << said;
     EXPECT_EQ(fs::exists(table_), !c.carried.empty());
-    if (!c.carried.empty()) EXPECT_EQ(ReadBytes(table_), c.carried);
-    if (!c.old.empty()) EXPECT_EQ(ReadBytes("data/hs.txt"), c.old);
+    if (!c.carried.empty()) {
+      EXPECT_EQ(ReadBytes(table_), c.carried);
+    }
+    if (!c.old.empty()) {
+      EXPECT_EQ(ReadBytes("data/hs.txt"), c.old);
+    }
   }
   // Once the player's table exists, the old one is never read again.
   fs::remove_all(own_);

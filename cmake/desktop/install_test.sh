@@ -60,6 +60,10 @@ done
 log=$work/elsewhere/home/.local/state/cargohopper/cargohopper.log
 grep -q "SDL running" "$log" 2>/dev/null || fail "no progress lines in $log"
 [[ ! -s "$work/cargohopper.out" ]] || fail "cargohopper wrote on standard output despite --log"
+# An installed cargohopper keeps its score table in the player's folder, never in the install.
+[[ -e "$work/elsewhere/home/.local/share/cargohopper/hs.txt.lock" ]] ||
+  fail "cargohopper did not place its score table in the player's folder"
+[[ -z "$(find "$prefix" -name 'hs.txt*')" ]] || fail "cargohopper wrote into the install"
 
 ((failures == 0)) || exit 1
 echo "installed, validated and started from another folder: sepulcrino cargohopper blockdrop"
