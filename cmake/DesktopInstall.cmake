@@ -69,8 +69,13 @@ function(configure_game_package)
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
   set(CPACK_PACKAGE_CONTACT "GP2X games developers <gp2x-games@example.org>")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "three small games made for the GP2X handheld")
-  set(CPACK_PACKAGE_DESCRIPTION
-      "sepulcrino, a turn-based search for who hides in one of 100 tombs, for one player against the computer or two players; cargohopper, a cargo-truck lander over scrolling caves with a high-score table; and blockdrop, falling blocks for two players side by side. Each shows the handheld's 320x240 screen scaled in a window or full screen and plays from the keyboard or a USB game pad.")
+  string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "sepulcrino, a turn-based search for who hides in one of 100 tombs, for\n"
+    "one player against the computer or two players; cargohopper, a cargo-truck\n"
+    "lander over scrolling caves with a high-score table; and blockdrop, falling\n"
+    "blocks for two players side by side. Each shows the handheld's 320x240\n"
+    "screen scaled in a window or full screen and plays from the keyboard or a\n"
+    "USB game pad.")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -31,7 +31,9 @@ function(add_game_data game)
   set(data_dir ${CMAKE_CURRENT_BINARY_DIR}/data)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/data.stamp)
   file(GLOB_RECURSE art_files CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*)
-  set(commands COMMAND ${CMAKE_COMMAND} -E make_directory ${data_dir}
+  # The icons are written afresh: a size the art no longer gives must not stay behind.
+  set(commands COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_CURRENT_BINARY_DIR}/icons
+               COMMAND ${CMAKE_COMMAND} -E make_directory ${data_dir}
                COMMAND ${ARG_GENERATOR} ${ARG_SOURCES_DIR} ${data_dir}
                        ${CMAKE_CURRENT_BINARY_DIR}/icons)
   if(ARG_FONT)

@@ -18,7 +18,7 @@ const char* WavShapeProblem(SDL_RWops* file) {
   if (size < 12 || SDL_RWread(file, header, 1, 12) != 12 || memcmp(header, "RIFF", 4) != 0 ||
       memcmp(header + 8, "WAVE", 4) != 0) {
     SDL_RWseek(file, 0, RW_SEEK_SET);
-    return "not a WAV sound";
+    return nullptr;  // no RIFF WAVE: the loaders judge it
   }
   const char* problem = "no sound data";
   long at = 12;

@@ -4,6 +4,7 @@
 
 #include <SDL/SDL.h>
 
-// Reads the RIFF chunks of `file` from its start: null when it is a WAVE whose data chunk
-// lies whole in the file, else a short reason. Leaves the file at its start.
+// Reads the RIFF chunks of `file` from its start: a short reason when it is a RIFF WAVE whose
+// data chunk is missing or does not lie whole in the file, else null (a file that is no RIFF
+// WAVE is left to the loaders). Leaves the file at its start.
 const char* WavShapeProblem(SDL_RWops* file);

@@ -64,8 +64,9 @@ TEST(WavShape, AWavMustHoldAllTheSoundItAnnounces) {
       {"cut short by one byte", Wav(100, 99), "cut short"},
       {"cut short in an earlier chunk", chunkPastTheEnd, "cut short"},
       {"no data chunk", noData, "no sound data"},
-      {"not RIFF", notRiff, "not a WAV sound"},
-      {"shorter than a header", Bytes{'R', 'I', 'F', 'F'}, "not a WAV sound"},
+      // No RIFF WAVE: the loaders judge it.
+      {"not RIFF", notRiff, nullptr},
+      {"shorter than a header", Bytes{'R', 'I', 'F', 'F'}, nullptr},
   };
   for (const auto& c : cases) {
     const char* problem = Check(c.bytes);
