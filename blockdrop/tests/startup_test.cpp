@@ -20,14 +20,18 @@ TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
     const char* what;
     void (*breakIt)();
     const char* message;  // what comes before the system menu's line, up to SDL's reason
+    // Where the library fails a later step instead, that step's message: without a video
+    // device the classic SDL 1.2 refuses SDL_Init, sdl12-compat the video mode.
+    const char* orMessage;
   } cases[] = {
-      {"no SDL", [] { setenv("SDL_VIDEODRIVER", "nonesuch", 1); }, "Unable to init SDL: "},
-      {"no audio device", [] { setenv("SDL_AUDIODRIVER", "nonesuch", 1); }, ""},
+      {"no SDL", [] { setenv("SDL_VIDEODRIVER", "nonesuch", 1); },
+       "Unable to init SDL: ", "Unable to set 320x240 video: "},
+      {"no audio device", [] { setenv("SDL_AUDIODRIVER", "nonesuch", 1); }, "", nullptr},
       {"a broken picture",
        [] {
          backPicture = {Garbage, sizeof Garbage};
        },
-       ""},
+       "", nullptr},
   };
   for (const Case& c : cases) {
     const ChildResult child = RunInChild([&] {
@@ -35,7 +39,8 @@ TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
       returnToSystemMenu = MenuLine;
       return RunBlockdrop();
     });
-    const std::string message = c.message;
+    const bool later = c.orMessage && child.output.rfind(c.orMessage, 0) == 0;
+    const std::string message = later ? c.orMessage : c.message;
     EXPECT_EQ(child.output.substr(0, message.size()), message) << c.what << ": " << child.output;
     if (message.empty()) {
       EXPECT_EQ(child.output, "system menu\n") << c.what;

@@ -174,28 +174,30 @@ TEST(OpenPad, GivesNullWhenNoPadIsPresent) {
   SDL_Quit();
 }
 
-TEST(StartSdl, WithoutASoundDeviceTheStartGoesOnAndTheAudioOpenFails) {
+TEST(StartSdl, WithoutASoundDeviceTheGameStartsAndTheAudioOpenFails) {
+  // Without a video device the classic SDL 1.2 refuses SDL_Init, sdl12-compat the video mode:
+  // either way no screen.
   const struct {
     const char* what;
     const char* video;
     const char* audio;
-    bool starts;
+    bool screen, audioOpens;
   } cases[] = {
-      {"both devices", "dummy", "dummy", true},
-      {"no sound device", "dummy", "no-such-driver", true},
-      {"no video device", "no-such-driver", "dummy", false},
+      {"both devices", "dummy", "dummy", true, true},
+      {"no sound device", "dummy", "no-such-driver", true, false},
+      {"no video device", "no-such-driver", "dummy", false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScopedEnvironmentVariable video("SDL_VIDEODRIVER", c.video);
     ScopedEnvironmentVariable audio("SDL_AUDIODRIVER", c.audio);
-    const Uint32 flags = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
-    EXPECT_EQ(StartSdl(flags) == 0, c.starts) << SDL_GetError();
-    if (c.starts) {
-      EXPECT_TRUE(SDL_WasInit(SDL_INIT_VIDEO));
-      EXPECT_EQ(OpenAudio() == 0, strcmp(c.audio, "dummy") == 0);
-      Mix_CloseAudio();
+    const bool started = StartSdl(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0;
+    const bool screen = started && OpenScreen(16, 0) != nullptr;
+    EXPECT_EQ(screen, c.screen) << SDL_GetError();
+    if (screen) {
+      EXPECT_EQ(OpenAudio() == 0, c.audioOpens);
     }
+    Mix_CloseAudio();
     SDL_Quit();
   }
 }
