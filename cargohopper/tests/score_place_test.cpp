@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -126,9 +127,10 @@ TEST_F(InstalledScores, ATableInDataIsCarriedOverOnceAndLeftWhereItWas) {
     Bytes carried;  // the new table after the start; empty: none made
     bool named;     // the start names the old file
   };
-  const Bytes badName = [] {
+  const Bytes notANumber = [] {
     Bytes b = Records(3);
-    b[13] = 'a';  // a lower-case letter in the second name
+    const Bytes nan = {0x00, 0x00, 0xC0, 0x7F};  // the second record's money
+    std::copy(nan.begin(), nan.end(), b.begin() + ScoreRecordBytes + 8);
     return b;
   }();
   const Case cases[] = {
@@ -141,7 +143,7 @@ TEST_F(InstalledScores, ATableInDataIsCarriedOverOnceAndLeftWhereItWas) {
          return b;
        }(),
        Records(3), true},
-      {"no table", badName, {}, true},
+      {"no table", notANumber, {}, true},
       {"no file", {}, {}, false},
   };
   for (const Case& c : cases) {
