@@ -12,8 +12,8 @@
 #include "game_assets.h"
 #include "handheld.h"
 #include "score_place.h"
-#include "sdl_start.h"
 #include "seams.h"
+#include "start_up.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ int StartCargohopper() {
   }
   Progress("INITAUDIO");
   if (OpenAudio() < 0) {
-    Progress("Unable to open audio!");
+    PrintStartupFailure("Unable to open audio!\n");
     exit(1);
   }
   Progress("SDL running");

@@ -116,8 +116,10 @@ TEST(CargohopperStartup, FailedStartUpIsReportedAndEndsWithStatusOne) {
        "SDL could not be initialized: ", "Init SDL\nINITSCREEN\nINITSCREEN : DONE\nsystem menu\n",
        "SDL could not set videomode: "},
       // No system menu: the program ends at once.
+      // A desktop build writes the line on standard error too.
       {"no audio", "dummy", "none",
-       "Init SDL\nINITSCREEN\nINITSCREEN : DONE\nINITAUDIO\nUnable to open audio!\n", "", "", ""},
+       "Init SDL\nINITSCREEN\nINITSCREEN : DONE\nINITAUDIO\nUnable to open audio!\n",
+       IsDesktopBuild() ? "Unable to open audio!\n" : "", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

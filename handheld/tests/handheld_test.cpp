@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "harness.h"
-#include "sdl_start.h"
+#include "start_up.h"
 
 TEST(KeyToPadButton, MapsTheWholeKeyTable) {
   struct Case {
