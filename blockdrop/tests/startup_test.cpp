@@ -28,9 +28,9 @@ TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
     const char* error;  // the one line on standard error, up to SDL's reason; "": none
     const char* orError;
   } cases[] = {
-      {"no SDL", [] { setenv("SDL_VIDEODRIVER", "nonesuch", 1); },
-       "Unable to init SDL: ", "Unable to set 320x240 video: ",
-       desktop ? "Unable to init SDL: " : "", desktop ? "Unable to set 320x240 video: " : ""},
+      {"no SDL", [] { setenv("SDL_VIDEODRIVER", "nonesuch", 1); }, "Unable to init SDL: ",
+       "Unable to set 320x240 video: ", desktop ? "Unable to init SDL: " : "",
+       desktop ? "Unable to set 320x240 video: " : ""},
       {"no audio device", [] { setenv("SDL_AUDIODRIVER", "nonesuch", 1); }, "", nullptr,
        desktop ? "blockdrop: cannot open the audio: " : "", nullptr},
       {"a broken picture",
