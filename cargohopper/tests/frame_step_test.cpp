@@ -1,12 +1,13 @@
 // The frame loop with made-up screens and a fake clock: the paced loop's schedule and its
 // catch-up (the pacer's own cases are handheld's), and the step's L+R, SDL_QUIT, volume
 // buttons and pad-state array.
+#include "frame_step.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "frame_step.h"
 #include "game_fixture.h"
 #include "harness.h"
 #include "screen_stack.h"
