@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "asset_files.h"
+#include "data_files.h"
 #include "installed_game.h"
 #include "scores.h"
 

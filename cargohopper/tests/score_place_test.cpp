@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "asset_files.h"
+#include "data_files.h"
 #include "handheld.h"
 #include "harness.h"
 #include "installed_game.h"
