@@ -88,7 +88,9 @@ function(add_desktop_window_test name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testharness GTest::gtest GTest::gtest_main)
+  # The window's own state comes from the desktop back-end's internals.
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testharness handheld_internals GTest::gtest
+                        GTest::gtest_main)
   if(NOT ARG_WORKDIR)
     set(ARG_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
   endif()

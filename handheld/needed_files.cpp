@@ -1,7 +1,7 @@
 // The start-up check of a game's data files, and the sound test both games' tables use.
-#include <SDL/SDL_mixer.h>
+#include "needed_files.h"
 
-#include "handheld.h"
+#include <SDL/SDL_mixer.h>
 
 bool CheckNeededFiles(const std::vector<NeededFile>& files, bool firstOnly,
                       void (*report)(const char* path, const char* why)) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-void MenuLine() { printf("system menu\n"); }
+void MenuLine(const char*, const char*) { printf("system menu\n"); }
 
 const unsigned char Garbage[] = "not a picture at all";
 
@@ -32,7 +32,7 @@ TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
   for (const Case& c : cases) {
     const ChildResult child = RunInChild([&] {
       c.breakIt();
-      returnToSystemMenu = MenuLine;
+      systemSeam.exec = MenuLine;
       return RunBlockdrop();
     });
     const std::string message = c.message;

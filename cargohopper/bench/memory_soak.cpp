@@ -25,7 +25,7 @@ constexpr long AllowedGrowthKiB = 1024;
 
 Uint32 clockTicks = 0;
 Uint32 Clock() { return clockTicks; }
-void StayHere() {}
+void StayHere(const char*, const char*) {}
 
 long ResidentKiB() {
   FILE* status = fopen("/proc/self/status", "r");
@@ -88,8 +88,8 @@ int main() {
 #endif
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  ReturnToMenu = StayHere;
-  GetTicks = Clock;
+  systemSeam.exec = StayHere;
+  systemSeam.ticks = Clock;
   // The level loads print their progress lines: keep them out of the figures.
   if (!freopen("/dev/null", "w", stdout)) return 1;
   if (StartCargohopper() != 0 || !NewGame()) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "sfont.h"
+#include "surfaces.h"
 
 std::vector<std::string> mixerCalls;
 int nextPlayResult = 3;
@@ -114,13 +115,14 @@ void FlightTest::SetUp() {
   nextPlayResult = 3;
   PlayChannel = RecordPlay;
   HaltChannel = RecordHalt;
-  GetTicks = FixedTicks;
+  systemSeam.ticks = FixedTicks;
   EmptyScreenStack();
 }
 
 void FlightTest::TearDown() {
   EmptyScreenStack();
   RestoreSeams();
+  systemSeam = DefaultSystemSeam;
   delete truck;
   delete cargoMarker;
   truck = cargoMarker = nullptr;

@@ -13,6 +13,7 @@
 #include "scores.h"
 #include "seams.h"
 #include "startup.h"
+#include "surfaces.h"
 
 Uint32 fakeTicks = 0;
 int fakeVolume = 128;
@@ -36,7 +37,7 @@ int CountingFlip(SDL_Surface* screen) {
   ++flipCount;
   return SDL_Flip(screen);
 }
-void RecordSystemMenu() { ++systemMenuCalls; }
+void RecordSystemMenu(const char*, const char*) { ++systemMenuCalls; }
 
 void FreeChunk(Mix_Chunk*& chunk) {
   if (chunk) Mix_FreeChunk(chunk);
@@ -51,11 +52,11 @@ void InstallFakeSeams(Uint32 startTicks) {
   volumesSet.clear();
   flipCount = 0;
   systemMenuCalls = 0;
-  GetTicks = FakeGetTicks;
-  Delay = FakeDelay;
+  systemSeam.ticks = FakeGetTicks;
+  systemSeam.delay = FakeDelay;
   MixerVolume = FakeMixerVolume;
   FlipScreen = CountingFlip;
-  ReturnToMenu = RecordSystemMenu;
+  systemSeam.exec = RecordSystemMenu;
 }
 
 void ResetGame() {
@@ -77,6 +78,7 @@ void ResetGame() {
   explosionFrame = 0;
   for (ScoreRecord& record : scoreTable) record = ScoreRecord{};
   RestoreSeams();
+  systemSeam = DefaultSystemSeam;
 }
 
 void CargohopperGame::SetUp() {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "desktop.h"
 #include "handheld.h"
 #include "harness.h"
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "handheld.h"
+#include "needed_files.h"
+#include "surfaces.h"
 
 SDL_Surface* screen = nullptr;
 TTF_Font* font = nullptr;

@@ -14,8 +14,8 @@ int systemMenuCalls = 0;
 
 namespace {
 
-void recordSystemMenu() { ++systemMenuCalls; }
-unsigned fixedSeed() { return 1234; }
+void recordSystemMenu(const char*, const char*) { ++systemMenuCalls; }
+time_t fixedTime() { return 1234; }
 
 // True when the 20x20 block at (x, y) of the screen equals `expected` at (x, y).
 bool sameBlock(SDL_Surface* expected, int x, int y) {
@@ -54,11 +54,11 @@ class ProgramStart : public ::testing::Environment {
   void SetUp() override {
     keep(gameState), keep(menuItem), keep(playerMode), keep(targetScore), keep(turn);
     keep(score1), keep(score2), keep(cursorRow), keep(cursorCol), keep(volume);
-    keep(field), keep(computerRange), keep(loop), keep(keyboardIsPad);
+    keep(field), keep(computerRange), keep(loop);
     keep(openingTomb), keep(openingFrames), keep(openingWasStuck), keep(searchTomb);
     keep(searchFrames), keep(searchStep), keep(searchImage), keep(discoveryFrames);
     keep(resultAlpha), keep(resultFrames), keep(resultPos1), keep(resultPos2);
-    keep(randomSeed), keep(returnToSystemMenu), keep(frameClock);
+    keep(systemSeam);
     keepEnvironment("SDL_VIDEODRIVER");
     keepEnvironment("SDL_AUDIODRIVER");
     restorers.push_back(
@@ -88,8 +88,8 @@ void restoreProgramStart() {
 void resetSepulcrino() {
   restoreProgramStart();
   systemMenuCalls = 0;
-  returnToSystemMenu = recordSystemMenu;
-  randomSeed = fixedSeed;
+  systemSeam.exec = recordSystemMenu;
+  systemSeam.now = fixedTime;
 }
 
 void SepulcrinoTest::SetUp() { resetSepulcrino(); }

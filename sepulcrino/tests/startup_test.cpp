@@ -138,10 +138,11 @@ TEST_F(SepulcrinoStartup, WholeRunsArePacedAndEndInTheSystemMenu) {
   };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.what);
-    if (run.handheldOnly && IsDesktopBuild()) continue;
+    if (run.handheldOnly && !HandheldBuild) continue;
     resetSepulcrino();
     PadsPresent pads(run.pads);
-    frameClock = {fakeTicks, fakeSleep};
+    systemSeam.ticks = fakeTicks;
+    systemSeam.delay = fakeSleep;
     fakeNow = 1000;
     sleeps.clear();
     afterSleep = run.afterSleep;
