@@ -97,3 +97,28 @@ function(add_desktop_window_test name)
   add_x11_test(${name} KEYBOARD SCREEN 1920x1080x24 WORKDIR ${ARG_WORKDIR}
                COMMAND env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy $<TARGET_FILE:${name}>)
 endfunction()
+
+# add_recording_tests(GAME [DATA dir]): one test per recording in the game's recordings/
+# folder (made by scripts/record-games), named GAME_replay_<recording>: the game program
+# replays it unpaced under SDL's dummy drivers with --check, in a fresh folder with the game's
+# data/, and fails, naming the first frame that differs, when any frame hash does not match.
+# Desktop builds only: the handheld build takes no options.
+function(add_recording_tests game)
+  cmake_parse_arguments(ARG "" "DATA" "" ${ARGN})
+  if(HANDHELD_BUILD)
+    return()
+  endif()
+  if(NOT ARG_DATA)
+    set(ARG_DATA -)
+  endif()
+  file(GLOB recordings ${CMAKE_CURRENT_SOURCE_DIR}/recordings/*.rec)
+  foreach(recording ${recordings})
+    get_filename_component(name ${recording} NAME_WE)
+    add_test(NAME ${game}_replay_${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/testharness/run_in_fresh_folder.sh ${ARG_DATA}
+                     ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${game}>
+                     --replay ${recording} --check)
+    set_tests_properties(${game}_replay_${name} PROPERTIES
+      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS recording TIMEOUT 600)
+  endforeach()
+endfunction()
