@@ -102,6 +102,9 @@ endfunction()
 # folder (made by scripts/record-games), named GAME_replay_<recording>: the game program
 # replays it unpaced under SDL's dummy drivers with --check, in a fresh folder with the game's
 # data/, and fails, naming the first frame that differs, when any frame hash does not match.
+# GAME_replay_faults: what the check says about a recording changed or damaged. And
+# GAME_recorded_by_keyboard (label xvfb): a recording typed by hand in an X window
+# (testharness/x11/record_by_keyboard.sh) replays likewise.
 # Desktop builds only: the handheld build takes no options.
 function(add_recording_tests game)
   cmake_parse_arguments(ARG "" "DATA" "" ${ARGN})
@@ -121,4 +124,15 @@ function(add_recording_tests game)
     set_tests_properties(${game}_replay_${name} PROPERTIES
       ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS recording TIMEOUT 600)
   endforeach()
+  # What the check says about recordings that do not fit, shown on the first one.
+  list(GET recordings 0 first)
+  add_test(NAME ${game}_replay_faults
+           COMMAND ${PROJECT_SOURCE_DIR}/testharness/replay_faults.sh ${first} ${ARG_DATA}
+                   ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${game}>)
+  set_tests_properties(${game}_replay_faults PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS recording TIMEOUT 600)
+  # A recording typed by hand in an X window replays under the dummy drivers.
+  add_x11_test(${game}_recorded_by_keyboard KEYBOARD
+               COMMAND ${PROJECT_SOURCE_DIR}/testharness/x11/record_by_keyboard.sh ${game}
+                       $<TARGET_FILE:${game}> ${ARG_DATA})
 endfunction()

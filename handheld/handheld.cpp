@@ -4,7 +4,7 @@
 
 #include <SDL/SDL_mixer.h>
 
-#include "key_events.h"
+#include "intake.h"
 #include "session.h"
 
 static_assert(AudioFormat == AUDIO_S16LSB);

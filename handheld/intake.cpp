@@ -1,7 +1,8 @@
 // The one way in for events, and the brackets of a tick thread's ticks.
+#include "intake.h"
+
 #include "backend.h"
 #include "handheld.h"
-#include "key_events.h"
 #include "session.h"
 
 namespace {
@@ -18,6 +19,8 @@ SDL_Joystick* OpenPad() {
 }
 
 bool KeyboardIsPad() { return keyboardIsPad; }
+
+void ResetIntake() { keyboardIsPad = false; }
 
 bool TakeLiveEvent(SDL_Event* event, EventWait how) {
   for (;;) {

@@ -14,6 +14,7 @@
 #include "blockdrop.h"
 #include "handheld.h"
 #include "harness.h"
+#include "program_state.h"
 #include "seams.h"
 
 inline Uint32 FixedClock() { return 7; }
@@ -34,8 +35,12 @@ inline SDL_Event PadEvent(int button, bool pressed) {
   return event;
 }
 
-// Every global back to its starting value, both wells empty and bordered, every button up.
+// The program back as it started (testharness: the system seam, the environment, the
+// tick hook noted below), then every global at the value the tests start from: both wells
+// empty and bordered, every button up, the clock fixed and the system menu never executed.
+inline const bool tickHookKept = (KeepAtProgramStart(afterTick), true);
 inline void ResetGame() {
+  RestoreProgramStart();
   ClearWells();
   for (int p = 0; p < 2; ++p) {
     block[2 * p] = block[2 * p + 1] = 1;
@@ -51,10 +56,8 @@ inline void ResetGame() {
   moveY2 = 0;
   _wayIs = 0;
   _VOLUME = 127;
-  systemSeam = DefaultSystemSeam;
   systemSeam.ticks = FixedClock;
   systemSeam.exec = NoSystemMenu;
-  afterTick = nullptr;
 }
 
 // Playing rows `top` onwards of well p from text: '.' empty, '1' to '7' a piece kind.

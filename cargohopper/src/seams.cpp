@@ -42,14 +42,3 @@ int (*LockSurface)(SDL_Surface*) = Defaults.lockSurface;
 SDL_Surface* (*CreateSurface)(Uint32, int, int, int, Uint32, Uint32, Uint32,
                               Uint32) = Defaults.createSurface;
 void (*SyncAll)() = Defaults.syncAll;
-
-void RestoreSeams() {
-  Random = Defaults.random;
-  PlayChannel = Defaults.playChannel;
-  HaltChannel = Defaults.haltChannel;
-  MixerVolume = Defaults.mixerVolume;
-  FlipScreen = Defaults.flipScreen;
-  LockSurface = Defaults.lockSurface;
-  CreateSurface = Defaults.createSurface;
-  SyncAll = Defaults.syncAll;
-}

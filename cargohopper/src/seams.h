@@ -17,6 +17,3 @@ extern SDL_Surface* (*CreateSurface)(Uint32 flags, int width, int height, int de
 // sync() in the handheld build, whose card may be pulled at any moment; null in a desktop
 // build, where it would flush every disk of the machine.
 extern void (*SyncAll)();
-
-// Puts every seam back to its library call.
-void RestoreSeams();

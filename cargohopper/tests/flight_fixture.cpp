@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "program_state.h"
 #include "sfont.h"
 #include "surfaces.h"
 
@@ -121,8 +122,7 @@ void FlightTest::SetUp() {
 
 void FlightTest::TearDown() {
   EmptyScreenStack();
-  RestoreSeams();
-  systemSeam = DefaultSystemSeam;
+  RestoreProgramStart();
   delete truck;
   delete cargoMarker;
   truck = cargoMarker = nullptr;

@@ -10,6 +10,7 @@
 #include "game_state.h"
 #include "hud.h"
 #include "level.h"
+#include "program_state.h"
 #include "scores.h"
 #include "seams.h"
 #include "startup.h"
@@ -38,6 +39,15 @@ int CountingFlip(SDL_Surface* screen) {
   return SDL_Flip(screen);
 }
 void RecordSystemMenu(const char*, const char*) { ++systemMenuCalls; }
+
+// The game's own seams, as the program starts with them; RestoreProgramStart puts them back.
+const bool seamsKept = [] {
+  KeepAtProgramStart(Random), KeepAtProgramStart(PlayChannel), KeepAtProgramStart(HaltChannel);
+  KeepAtProgramStart(MixerVolume), KeepAtProgramStart(FlipScreen);
+  KeepAtProgramStart(LockSurface), KeepAtProgramStart(CreateSurface);
+  KeepAtProgramStart(SyncAll);
+  return true;
+}();
 
 void FreeChunk(Mix_Chunk*& chunk) {
   if (chunk) Mix_FreeChunk(chunk);
@@ -77,8 +87,7 @@ void ResetGame() {
   ResetGameState();
   explosionFrame = 0;
   for (ScoreRecord& record : scoreTable) record = ScoreRecord{};
-  RestoreSeams();
-  systemSeam = DefaultSystemSeam;
+  RestoreProgramStart();
 }
 
 void CargohopperGame::SetUp() {

@@ -8,6 +8,7 @@
 #include "desktop.h"
 #include "handheld.h"
 #include "harness.h"
+#include "program_state.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ class DesktopPadTest : public ::testing::Test {
   void TearDown() override {
     StopDesktopPad();
     SDL_Quit();
+    RestoreProgramStart();  // the keyboard as the pad, after OpenPad
   }
 };
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "harness.h"
-#include "key_events.h"
+#include "intake.h"
+#include "program_state.h"
 
 TEST(KeyToPadButton, MapsTheWholeKeyTable) {
   struct Case {
@@ -108,6 +109,7 @@ TEST(OpenPad, TheKeyboardPlaysOnTheHandheldOnlyWithoutAPadOnADesktopAlways) {
   OpenPad();
   EXPECT_EQ(KeyboardIsPad(), SDL_NumJoysticks() == 0 || !HandheldBuild);
   SDL_Quit();
+  RestoreProgramStart();
 }
 
 namespace {
@@ -154,6 +156,7 @@ TEST(NextEvent, TakesEveryEventWithTheKeyboardAsThePadWhereItPlays) {
     EXPECT_EQ(TakeThroughIntake(), expected) << pads << " pads";
   }
   SDL_Quit();
+  RestoreProgramStart();
 }
 
 TEST(PadButton, CodesAreTheSdlButtonNumbers) {
