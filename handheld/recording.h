@@ -5,7 +5,7 @@
 //   gp2x-games recording 1        format and its version
 //   game blockdrop                the game that made it
 //   version 1.0                   the games' version (for the reader; not checked)
-//   hash-every 25                 a frame hash is noted every this many presented frames
+//   hash-every 1                  a frame hash is noted every this many presented frames
 //   e 120 down 12                 an event, at presented frame 120 (blockdrop: before tick
 //                                 120): pad button 12 pressed; also "up B", "keydown SYM",
 //                                 "keyup SYM" (SDL key symbols) and "quit"
@@ -29,7 +29,7 @@
 
 constexpr const char* RecordingMagic = "gp2x-games recording";
 constexpr int RecordingFormat = 1;
-constexpr unsigned RecordingHashEvery = 25;
+constexpr unsigned RecordingHashEvery = 1;  // every frame: a change in any one is seen
 
 struct RecordedEvent {
   Uint32 at = 0;  // presented frames (blockdrop: ticks) before it was taken
