@@ -10,7 +10,7 @@ constexpr Uint32 FramePeriodMs = 40;  // 25 frames a second
 
 enum class StartResult {
   Ready,
-  NoScreen,      // SDL or the video mode failed: main returns 1, nothing printed
+  NoScreen,      // SDL or the video mode failed: main returns 1 (a desktop build says why)
   MissingAsset,  // a picture, sound or the font is missing or unreadable (already printed)
 };
 
