@@ -11,9 +11,9 @@
 
 #include "handheld.h"
 #include "needed_files.h"
-#include "surfaces.h"
 #include "safe_file.h"
 #include "screens.h"
+#include "surfaces.h"
 
 SDL_Surface* screen = nullptr;
 TTF_Font* font = nullptr;

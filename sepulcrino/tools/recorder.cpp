@@ -14,11 +14,11 @@
 namespace {
 
 struct Player {
-  int step = 0;         // where the script stands
-  int wait = 0;         // frames to let pass before the next action
-  int held = -1;        // a direction held to move the cursor
-  int release = -1;     // a button to release in the next frame
-  int wrongTomb = -1;   // the first tomb the player opens
+  int step = 0;        // where the script stands
+  int wait = 0;        // frames to let pass before the next action
+  int held = -1;       // a direction held to move the cursor
+  int release = -1;    // a button to release in the next frame
+  int wrongTomb = -1;  // the first tomb the player opens
   bool openedWrong = false;
 };
 
