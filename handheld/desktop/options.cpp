@@ -8,6 +8,7 @@
 
 #include "desktop.h"
 #include "handheld.h"
+#include "installed_game.h"
 #include "session.h"
 
 namespace {
@@ -40,6 +41,7 @@ std::string GameName(const char* title) {
 }  // namespace
 
 void TakeDesktopOptions(int argc, char** argv, const char* title) {
+  StartInstalledGame(argc, argv);
   SetWindowTitle(title);
   const char* record = nullptr;
   const char* replay = nullptr;

@@ -11,6 +11,8 @@
 #include "backend.h"
 #include "desktop.h"
 #include "handheld.h"
+#include "installed_game.h"
+#include "oversize_note.h"
 
 namespace {
 
@@ -88,6 +90,9 @@ SDL_Surface* OpenDesktopScreen(int bitsPerPixel, Uint32 videoFlags) {
     }
   }
   desktop.windowScale = ChosenWindowScale();
+  const std::string note =
+      OversizeNote(desktop.windowScale, desktop.displayWidth, desktop.displayHeight);
+  if (!note.empty()) fprintf(stderr, "%s\n", note.c_str());
   const bool is32 = bitsPerPixel > 16;
   desktop.frame = SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, is32 ? 32 : 16,
                                        is32 ? 0xFF0000 : 0xF800, is32 ? 0x00FF00 : 0x07E0,
