@@ -5,6 +5,7 @@
 
 #include "blockdrop.h"
 #include "frame_cost.h"
+#include "handheld.h"
 #include "nearly_full_wells.h"
 
 using framecost::Count;
@@ -15,7 +16,7 @@ namespace {
 constexpr int CountedTicks = 20;  // of each kind
 
 Uint32 FixedClock() { return 7; }  // the same pieces every run
-void StayHere() {}
+void StayHere(const char*, const char*) {}
 
 void Ticks(const char* label, int count) {
   for (int i = 0; i < count; ++i) Count(Kind::Tick, label, [] { DrawSet(_timer); });
@@ -33,8 +34,8 @@ void FillWells() {
 }  // namespace
 
 int main() {
-  readTicks = FixedClock;
-  returnToSystemMenu = StayHere;
+  systemSeam.ticks = FixedClock;
+  systemSeam.exec = StayHere;
   if (!framecost::CountGameStart("blockdrop", "start-up, exec to the first tick", StartBlockdrop))
     return 1;
   Count(Kind::First, "first tick", [] { DrawSet(_timer); });

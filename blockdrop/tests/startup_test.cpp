@@ -9,7 +9,7 @@
 
 namespace {
 
-void MenuLine() { printf("system menu\n"); }
+void MenuLine(const char*, const char*) { printf("system menu\n"); }
 
 const unsigned char Garbage[] = "not a picture at all";
 
@@ -17,7 +17,7 @@ const unsigned char Garbage[] = "not a picture at all";
 
 TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
   // A desktop build also says on standard error why it could not start.
-  const bool desktop = IsDesktopBuild();
+  const bool desktop = !HandheldBuild;
   struct Case {
     const char* what;
     void (*breakIt)();
@@ -43,7 +43,7 @@ TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
     testing::internal::CaptureStderr();
     const ChildResult child = RunInChild([&] {
       c.breakIt();
-      returnToSystemMenu = MenuLine;
+      systemSeam.exec = MenuLine;
       return RunBlockdrop();
     });
     const std::string errors = testing::internal::GetCapturedStderr();

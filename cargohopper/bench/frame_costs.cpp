@@ -36,7 +36,7 @@ constexpr float InStargateX = 24, InStargateY = 24;
 
 Uint32 clockTicks = 100000;
 Uint32 ClockTicks() { return clockTicks; }
-void StayHere() {}
+void StayHere(const char*, const char*) {}
 
 bool OnTop(ScreenHandler handler) { return topScreen && topScreen->handler == handler; }
 
@@ -208,8 +208,8 @@ bool AllScreens() {
 }  // namespace
 
 int main() {
-  GetTicks = ClockTicks;
-  ReturnToMenu = StayHere;
+  systemSeam.ticks = ClockTicks;
+  systemSeam.exec = StayHere;
   if (!framecost::CountGameStart("cargohopper", "start-up, exec to the first splash",
                                  [] { return StartCargohopper() == 0; }))
     return 1;

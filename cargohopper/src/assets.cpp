@@ -15,8 +15,10 @@
 #include "hud.h"
 #include "level.h"
 #include "moving_objects.h"
+#include "needed_files.h"
 #include "safe_file.h"
 #include "screen_stack.h"
+#include "surfaces.h"
 
 bool assetMissing = false;
 

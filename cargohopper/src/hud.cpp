@@ -9,6 +9,7 @@
 #include "handheld.h"
 #include "level.h"
 #include "sfont.h"
+#include "surfaces.h"
 #include "truck_rules.h"
 
 SDL_Surface* arrowImages[5] = {};

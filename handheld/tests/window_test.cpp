@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "desktop.h"
 #include "handheld.h"
 #include "harness.h"
+#include "surfaces.h"
 
 TEST(WindowScale, ScaleFromTextIsAWholeNumberFromOneToTheMaximum) {
   const struct {
@@ -26,7 +28,7 @@ TEST(WindowScale, ScaleFromTextIsAWholeNumberFromOneToTheMaximum) {
 // `<game> --keys` prints the game's one line of keys and ends there, before any window opens;
 // every other option leaves the game to start.
 TEST(DesktopOptions, KeysPrintsTheGamesKeysAndEndsTheProgram) {
-  if (!IsDesktopBuild()) GTEST_SKIP() << "the handheld build takes no options";
+  if (HandheldBuild) GTEST_SKIP() << "the handheld build takes no options";
   const struct {
     std::vector<const char*> args;
     std::string output;
