@@ -34,13 +34,17 @@ void KeyEventToPadEvent(SDL_Event* event, bool keyboardIsPad) {
   if (!keyboardIsPad) return;
   if (event->type != SDL_KEYDOWN && event->type != SDL_KEYUP) return;
   const bool pressed = event->type == SDL_KEYDOWN;
-  const PadButton button = KeyToPadButton(event->key.keysym.sym);
-  *event = SDL_Event{};
-  event->type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-  event->jbutton.type = event->type;
-  event->jbutton.which = 0;
-  event->jbutton.button = static_cast<Uint8>(button);
-  event->jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  *event = PadButtonEvent(KeyToPadButton(event->key.keysym.sym), pressed);
+}
+
+SDL_Event PadButtonEvent(int button, bool pressed) {
+  SDL_Event event = {};
+  event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+  event.jbutton.type = event.type;
+  event.jbutton.which = 0;
+  event.jbutton.button = static_cast<Uint8>(button);
+  event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  return event;
 }
 
 int OpenAudio() { return Mix_OpenAudio(AudioRate, AudioFormat, AudioChannels, AudioChunkSize); }

@@ -6,19 +6,11 @@
 #include <cstring>
 #include <sstream>
 
+#include "handheld.h"
+
 namespace {
 
-// One joystick button event of joystick 0, or one key event, as SDL sends it.
-SDL_Event ButtonEvent(bool pressed, int button) {
-  SDL_Event event = {};
-  event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-  event.jbutton.type = event.type;
-  event.jbutton.which = 0;
-  event.jbutton.button = static_cast<Uint8>(button);
-  event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-  return event;
-}
-
+// One key event, as SDL sends it.
 SDL_Event KeyboardEvent(bool pressed, int sym) {
   SDL_Event event = {};
   event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
@@ -40,7 +32,7 @@ bool ReadEvent(std::istringstream& fields, RecordedEvent* recorded) {
   if (!(fields >> value)) return false;
   if (kind == "down" || kind == "up") {
     if (value < 0 || value > 255) return false;
-    recorded->event = ButtonEvent(kind == "down", static_cast<int>(value));
+    recorded->event = PadButtonEvent(static_cast<int>(value), kind == "down");
     return true;
   }
   if (kind == "keydown" || kind == "keyup") {

@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include "system_seam.h"
+
 namespace framecost {
 
 // What a counted stretch is, and so which budget the tool holds it to.
@@ -51,13 +53,15 @@ inline void CountStartUp(const std::string& label) {
   CALLGRIND_DUMP_STATS_AT(name.c_str());
 }
 
-// The start of every driver: SDL's dummy drivers, then the game's own start-up (`start`, true
-// when the game started), counted as the start-up. False, after one line on standard error,
-// when the game did not start.
+// The start of every driver: SDL's dummy drivers and no system menu (the driver goes on where
+// the game would leave), then the game's own start-up (`start`, true when the game started),
+// counted as the start-up. False, after one line on standard error, when the game did not
+// start.
 template <typename Start>
 bool CountGameStart(const char* game, const std::string& label, Start&& start) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  systemSeam.exec = [](const char*, const char*) {};
   if (!std::forward<Start>(start)()) {
     fprintf(stderr, "frame costs: %s did not start (run it from the folder with its data/): %s\n",
             game, SDL_GetError());

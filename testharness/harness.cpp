@@ -23,12 +23,7 @@ SDL_Surface* StartSdlWithScreen(int bitsPerPixel, Uint32 videoFlags) {
 void StopSdl() { SDL_Quit(); }
 
 void PushPadEvent(int button, bool pressed) {
-  SDL_Event event = {};
-  event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-  event.jbutton.type = event.type;
-  event.jbutton.which = 0;
-  event.jbutton.button = static_cast<Uint8>(button);
-  event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  SDL_Event event = PadButtonEvent(button, pressed);
   SDL_PushEvent(&event);
 }
 

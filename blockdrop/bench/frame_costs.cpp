@@ -16,7 +16,6 @@ namespace {
 constexpr int CountedTicks = 20;  // of each kind
 
 Uint32 FixedClock() { return 7; }  // the same pieces every run
-void StayHere(const char*, const char*) {}
 
 void Ticks(const char* label, int count) {
   for (int i = 0; i < count; ++i) Count(Kind::Tick, label, [] { DrawSet(_timer); });
@@ -35,7 +34,6 @@ void FillWells() {
 
 int main() {
   systemSeam.ticks = FixedClock;
-  systemSeam.exec = StayHere;
   if (!framecost::CountGameStart("blockdrop", "start-up, exec to the first tick", StartBlockdrop))
     return 1;
   Count(Kind::First, "first tick", [] { DrawSet(_timer); });

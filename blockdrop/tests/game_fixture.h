@@ -25,16 +25,6 @@ inline void NoSystemMenu(const char*, const char*) {}
 inline std::atomic<unsigned> ticksDone{0};
 inline void CountTick() { ticksDone.fetch_add(1, std::memory_order_release); }
 
-// A pad event as the event loop receives it.
-inline SDL_Event PadEvent(int button, bool pressed) {
-  SDL_Event event = {};
-  event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-  event.jbutton.type = event.type;
-  event.jbutton.button = static_cast<Uint8>(button);
-  event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-  return event;
-}
-
 // The program back as it started (testharness: the system seam, the environment, the
 // tick hook noted below), then every global at the value the tests start from: both wells
 // empty and bordered, every button up, the clock fixed and the system menu never executed.
@@ -48,7 +38,7 @@ inline void ResetGame() {
     mx[p] = ox[p] = 4;
     my[p] = oy[p] = 0;
   }
-  for (int button = 0; button < PadButtonCount; ++button) KeyUp(PadEvent(button, false));
+  for (int button = 0; button < PadButtonCount; ++button) KeyUp(PadButtonEvent(button, false));
   done = 0;
   moveX = 0;
   moveY = 0;
@@ -114,8 +104,8 @@ inline void TakeAndHandle(const SDL_Event& event) {
   while (NextEvent(&taken, EventWait::Poll)) HandleEvent(taken);
 }
 
-inline void Press(int button) { HandleEvent(PadEvent(button, true)); }
-inline void Release(int button) { HandleEvent(PadEvent(button, false)); }
+inline void Press(int button) { HandleEvent(PadButtonEvent(button, true)); }
+inline void Release(int button) { HandleEvent(PadButtonEvent(button, false)); }
 
 // Frees the decoded pictures that Init and Start leave behind.
 inline void FreePictures() {

@@ -76,9 +76,9 @@ TEST_F(RulesTest, DirectionModesTurnTheStickIntoPlayerZerosRequests) {
     moveY = c.startY;
     for (const Step& step : c.steps) {
       if (step.pressed) {
-        KeyDown(PadEvent(step.button, true));
+        KeyDown(PadButtonEvent(step.button, true));
       } else {
-        KeyUp(PadEvent(step.button, false));
+        KeyUp(PadButtonEvent(step.button, false));
       }
     }
     EXPECT_EQ(moveX, c.x) << c.what;
@@ -202,7 +202,7 @@ TEST_F(RulesTest, WithoutAPadKeysActAsTheirPadButtonsAndWithAPadTheyAreIgnored) 
     StartAtMidVolume();
     const auto untouched = Outcome();
     StartAtMidVolume();
-    for (const Step& step : c.pad) HandleEvent(PadEvent(step.button, step.pressed));
+    for (const Step& step : c.pad) HandleEvent(PadButtonEvent(step.button, step.pressed));
     const auto byPad = Outcome();
     ASSERT_FALSE(byPad == untouched) << "the case shows nothing";
     for (int pads : {0, 1}) {
@@ -223,7 +223,7 @@ TEST_F(RulesTest, WithoutAPadKeysActAsTheirPadButtonsAndWithAPadTheyAreIgnored) 
 TEST_F(RulesTest, InitStickSelectsTheMode) {
   InitStick(2);
   EXPECT_EQ(_wayIs, 2);
-  KeyDown(PadEvent(LEFT, true));
+  KeyDown(PadButtonEvent(LEFT, true));
   EXPECT_EQ(moveX, -2);
   InitStick(0);
   EXPECT_EQ(_wayIs, 0);

@@ -36,7 +36,6 @@ constexpr float InStargateX = 24, InStargateY = 24;
 
 Uint32 clockTicks = 100000;
 Uint32 ClockTicks() { return clockTicks; }
-void StayHere(const char*, const char*) {}
 
 bool OnTop(ScreenHandler handler) { return topScreen && topScreen->handler == handler; }
 
@@ -209,7 +208,6 @@ bool AllScreens() {
 
 int main() {
   systemSeam.ticks = ClockTicks;
-  systemSeam.exec = StayHere;
   if (!framecost::CountGameStart("cargohopper", "start-up, exec to the first splash",
                                  [] { return StartCargohopper() == 0; }))
     return 1;

@@ -1,7 +1,7 @@
 // The crash test, the landing band and the stargate window.
 #include "truck_rules.h"
 
-#include "handheld.h"
+#include "surfaces.h"
 
 Uint32 ReadPixel(SDL_Surface* s, int x, int y) {
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;

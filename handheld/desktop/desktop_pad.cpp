@@ -31,15 +31,6 @@ int AxisDirection(Sint16 value) {
   return 0;
 }
 
-void MakeButtonEvent(SDL_Event* event, int code, bool pressed) {
-  *event = SDL_Event{};
-  event->type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-  event->jbutton.type = event->type;
-  event->jbutton.which = 0;
-  event->jbutton.button = static_cast<Uint8>(code);
-  event->jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-}
-
 // After the hat or an axis moved: the stick points where the hat does, else where the axes
 // do. A change releases the old code; the same motion, queued again, then presses the new.
 bool StickMoved(SDL_Event* event) {
@@ -48,12 +39,12 @@ bool StickMoved(SDL_Event* event) {
   if (code == pad.heldStick) return false;
   if (pad.heldStick != NoPadButton) {
     SDL_Event again = *event;
-    MakeButtonEvent(event, pad.heldStick, false);
+    *event = PadButtonEvent(pad.heldStick, false);
     pad.heldStick = NoPadButton;
     if (code != NoPadButton) SDL_PushEvent(&again);
     return true;
   }
-  MakeButtonEvent(event, code, true);
+  *event = PadButtonEvent(code, true);
   pad.heldStick = code;
   return true;
 }
@@ -65,7 +56,7 @@ bool FromDesktopPad(SDL_Event* event) {
       const int button = event->jbutton.button;
       const int code = button < DesktopPadButtons ? pad.layout.padButton[button] : NoPadButton;
       if (code == NoPadButton) return false;
-      MakeButtonEvent(event, code, event->type == SDL_JOYBUTTONDOWN);
+      *event = PadButtonEvent(code, event->type == SDL_JOYBUTTONDOWN);
       return true;
     }
     case SDL_JOYHATMOTION:

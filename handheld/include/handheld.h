@@ -58,13 +58,16 @@ constexpr bool HandheldBuild = HANDHELD_BUILD != 0;
 // Keyboard stand-in for the pad; unknown keys give ENTER. Used for press and release.
 PadButton KeyToPadButton(int keySym);
 
+// The event SDL sends when pad button `button` (a PadButton code) of joystick 0 goes down or
+// up: what the intake hands a game, whether the pad, a key or a recording sent it.
+SDL_Event PadButtonEvent(int button, bool pressed);
+
 // The first call in main. On a desktop: `--scale N` for the window, `--record FILE`,
 // `--replay FILE` and `--replay FILE --check` (README); a bad scale is named in one line and
 // the default used, a recording that cannot be replayed is named in one line and the program
 // ends. `--keys` prints `keys`, what the game does with each keyboard key in one line (./play
 // shows it), and ends the program with status 0. The handheld build takes no options.
-void TakeDesktopOptions(int argc, char** argv, const char* windowTitle,
-                        const char* keys = nullptr);
+void TakeDesktopOptions(int argc, char** argv, const char* windowTitle, const char* keys = nullptr);
 
 // Sets the ScreenWidth x ScreenHeight video mode; null on failure (reason in SDL_GetError()).
 // On a desktop (not under SDL's dummy driver) the game gets a ScreenWidth x ScreenHeight

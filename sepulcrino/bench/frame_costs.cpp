@@ -22,7 +22,6 @@ namespace {
 constexpr int SteadyFrames = 5;       // counted frames of a still screen after its first
 constexpr int LongestSequence = 400;  // frames; a sequence that runs longer is a fault
 
-void stayHere(const char*, const char*) {}
 time_t fixedTime() { return 1234; }
 
 void frame(Kind kind, const std::string& label) { Count(kind, label, runFrame); }
@@ -65,7 +64,6 @@ int anyTombBut(int tomb) { return tomb == 0 ? 1 : 0; }
 }  // namespace
 
 int main() {
-  systemSeam.exec = stayHere;
   systemSeam.now = fixedTime;
   if (!framecost::CountGameStart("sepulcrino", "start-up, exec to the title",
                                  [] { return startSepulcrino() == StartResult::Ready; }))
