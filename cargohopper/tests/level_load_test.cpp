@@ -191,14 +191,10 @@ TEST_F(LevelLoad, TheFlightLandsWhereTheLevelCheckerSaysItDoes) {
     const float bandTop = (top - TruckFootLine) / 2.0f;
     const float bandBottom = (top - TruckFootLine + LandingBandDepth) / 2.0f;
     // The checker's columns over the platform, and its rows there.
-    int first = -1, last = -1;
-    for (int x = 0; x <= TruckMaxX; ++x) {
-      if (LandingRows(platformX[k], top, platformWidth[k], x).empty()) continue;
-      if (first < 0) first = x;
-      last = x;
-    }
+    const LandingSpan span = FindLandingSpan(platformX[k], top, platformWidth[k]);
+    const int first = span.firstColumn, last = span.lastColumn;
+    const std::vector<int>& rows = span.rows;
     ASSERT_GE(first, 0) << "platform " << k + 1;
-    const std::vector<int> rows = LandingRows(platformX[k], top, platformWidth[k], first);
     ASSERT_EQ(rows.size(), 2u) << "platform " << k + 1;
     // Columns, at a height inside the band.
     const float inBand = (bandTop + bandBottom) / 2;

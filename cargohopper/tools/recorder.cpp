@@ -17,8 +17,8 @@
 
 #include "end_screens.h"
 #include "flight.h"
-#include "frame_loop.h"
 #include "frame_screens.h"
+#include "frame_step.h"
 #include "game_state.h"
 #include "handheld.h"
 #include "harness.h"
@@ -184,16 +184,18 @@ constexpr float DescentSpeed = 0.3f;  // well below LandingMaxFall
 void ChooseGoal() {
   if (target > 0) {
     const int k = target - 1;
-    approachX =
-        (FirstLandingColumn(platformX[k]) + LastLandingColumn(platformX[k], platformWidth[k])) / 2;
-    approachY = FirstLandingRow(platformY[k]) - ApproachHeight;
+    const LandingSpan span = FindLandingSpan(platformX[k], platformY[k], platformWidth[k]);
+    approachX = (span.firstColumn + span.lastColumn) / 2;
+    approachY = span.rows.front() - ApproachHeight;
     return;
   }
   // The first reachable position well inside the stargate's window.
   for (int y = 0; y < reach.height; ++y) {
     for (int x = 0; x < reach.width; ++x) {
-      if (InStargateWindow(x, y) && InStargateWindow(x - 2, y - 2) &&
-          InStargateWindow(x + 2, y + 2) && reach.Reached(x, y)) {
+      // Truck positions taken in their middle, as the level checker takes them.
+      const float midX = x + 0.5f, midY = y + 0.5f;
+      if (InStargateWindow(midX, midY) && InStargateWindow(midX - 2, midY - 2) &&
+          InStargateWindow(midX + 2, midY + 2) && reach.Reached(x, y)) {
         approachX = x;
         approachY = y;
         return;

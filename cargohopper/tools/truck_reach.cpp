@@ -37,6 +37,20 @@ ReachMap MapReach(SDL_Surface* terrain, int startX, int startY) {
 // The band's truck heights form an open interval whose ends are multiples of half a pixel,
 // so it meets a row exactly when it holds the row's quarter or three-quarter point. Rows
 // above the area are tried too: a platform near the terrain's top lands no truck.
+LandingSpan FindLandingSpan(int left, int top, int width) {
+  LandingSpan span;
+  for (int x = 0; x <= static_cast<int>(TruckMaxX); ++x) {
+    std::vector<int> rows = LandingRows(left, top, width, x);
+    if (rows.empty()) continue;
+    if (span.firstColumn < 0) {
+      span.firstColumn = x;
+      span.rows = rows;
+    }
+    span.lastColumn = x;
+  }
+  return span;
+}
+
 std::vector<int> LandingRows(int left, int top, int width, int x) {
   std::vector<int> rows;
   for (int row = -TruckFootLine; row <= static_cast<int>(TruckMaxY); ++row) {

@@ -26,3 +26,11 @@ ReachMap MapReach(SDL_Surface* terrain, int startX, int startY);
 // band of the platform at (left, top), by the flight's own landing rule; none for a column
 // beside the platform.
 std::vector<int> LandingRows(int left, int top, int width, int x);
+
+// The truck columns in which a truck lands on the platform (-1 for both when none), and the
+// rows it lands in there.
+struct LandingSpan {
+  int firstColumn = -1, lastColumn = -1;
+  std::vector<int> rows;
+};
+LandingSpan FindLandingSpan(int left, int top, int width);
