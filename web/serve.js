@@ -1,6 +1,7 @@
 // A small static web server for the web build's folder, on this machine only:
-//   node web/serve.js FOLDER [--port N] [--mount /PREFIX=FOLDER]...
-// Prints the address when it listens (port 0: any free port) and stops on Ctrl-C.
+//   node web/serve.js FOLDER [--port N] [--page PATH] [--mount /PREFIX=FOLDER]...
+// Prints the address (of PATH, when given) once it listens (port 0: any free port) and stops
+// on Ctrl-C.
 "use strict";
 const http = require("http");
 const fs = require("fs");
@@ -11,16 +12,17 @@ const types = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".
                ".png": "image/png", ".rec": "application/octet-stream"};
 
 function parse(argv) {
-  const options = {root: null, port: 8080, mounts: []};
+  const options = {root: null, port: 8080, page: "", mounts: []};
   for (let i = 0; i < argv.length; i++) {
     if (argv[i] === "--port") options.port = Number(argv[++i]);
+    else if (argv[i] === "--page") options.page = argv[++i];
     else if (argv[i] === "--mount") {
       const [prefix, folder] = argv[++i].split("=");
       options.mounts.push({prefix: prefix.replace(/\/$/, "") + "/", folder: path.resolve(folder)});
     } else options.root = path.resolve(argv[i]);
   }
   if (!options.root || !Number.isInteger(options.port)) {
-    console.error("usage: node web/serve.js FOLDER [--port N] [--mount /PREFIX=FOLDER]...");
+    console.error("usage: node web/serve.js FOLDER [--port N] [--page PATH] [--mount /PREFIX=FOLDER]...");
     process.exit(2);
   }
   options.mounts.push({prefix: "/", folder: options.root});
@@ -59,8 +61,13 @@ function serve(options) {
                              "Content-Length": fs.statSync(file).size, "Cache-Control": "no-cache"});
     fs.createReadStream(file).pipe(response);
   });
+  server.on("error", (error) => {
+    console.error(`Cannot serve on port ${options.port}: ${error.message}`);
+    process.exit(1);
+  });
   server.listen(options.port, "127.0.0.1", () => {
-    console.log(`Serving ${options.root} at http://127.0.0.1:${server.address().port}/`);
+    const address = `http://127.0.0.1:${server.address().port}/${options.page || ""}`;
+    console.log(`Serving ${options.root} at ${address} (Ctrl-C stops)`);
   });
   return server;
 }

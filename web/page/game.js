@@ -19,7 +19,7 @@
   const Module = {
     canvas: canvas,
     arguments: args,
-    print(text) { seen.output.push(text); console.log(text); },
+    print(text) { if (seen.output.length < 10000) seen.output.push(text); },
     printErr(text) { seen.errors.push(text); console.warn(text); },
     onFrame() {
       const now = performance.now();
