@@ -123,10 +123,15 @@ int ScaleToFit(int areaWidth, int areaHeight);
 int DefaultWindowScale(int displayWidth, int displayHeight);
 
 // Converts pixels of one true-colour format to another, exactly as SDL_GetRGB then
-// SDL_MapRGB would, through a table per colour channel.
+// SDL_MapRGB would. Made once per window mode, so a pixel costs little: a 16-bit pixel is one
+// lookup; a 32-bit pixel in the window's colour masks keeps its colour bits; any other takes
+// a table per colour channel.
 struct PixelConverter {
   const SDL_PixelFormat* from = nullptr;
   std::vector<Uint32> red, green, blue;  // window pixel bits by the source channel's value
+  std::vector<Uint32> byValue;           // 16-bit sources: the window pixel of every value
+  bool masksOnly = false;                // 32-bit sources with the window's colour masks:
+  Uint32 colourBits = 0, alpha = 0;      // the pixel's colour bits, then the window's alpha
 };
 PixelConverter MakePixelConverter(const SDL_PixelFormat* from, const SDL_PixelFormat* to);
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <type_traits>
+#include <utility>
 
 #include "handheld.h"
 
@@ -108,52 +110,136 @@ void ShowFrame() {
   SDL_UpdateRect(window, at.x, at.y, ScreenWidth * at.scale, ScreenHeight * at.scale);
 }
 
-// Writes one converted pixel `count` times from `out` on, in the window's pixel size.
-template <int Bytes>
-Uint8* PutPixels(Uint8* out, Uint32 pixel, int count) {
-  for (int i = 0; i < count; ++i, out += Bytes) {
-    if constexpr (Bytes == 2) {
-      const Uint16 value = static_cast<Uint16>(pixel);
-      memcpy(out, &value, 2);
-    } else if constexpr (Bytes == 4) {
-      memcpy(out, &pixel, 4);
-    } else {
-      // A 24-bit pixel's bytes lie in the machine's byte order.
-      const bool little = SDL_BYTEORDER == SDL_LIL_ENDIAN;
-      out[0] = static_cast<Uint8>(little ? pixel : pixel >> 16);
-      out[1] = static_cast<Uint8>(pixel >> 8);
-      out[2] = static_cast<Uint8>(little ? pixel >> 16 : pixel);
-    }
+// A pixel of a 24-bit window: its three bytes in the machine's byte order.
+struct Pixel24 {
+  Uint8 bytes[3];
+  explicit Pixel24(Uint32 pixel) {
+    const bool little = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    bytes[0] = static_cast<Uint8>(little ? pixel : pixel >> 16);
+    bytes[1] = static_cast<Uint8>(pixel >> 8);
+    bytes[2] = static_cast<Uint8>(little ? pixel >> 16 : pixel);
   }
-  return out;
+};
+static_assert(sizeof(Pixel24) == 3, "a 24-bit pixel is three bytes");
+
+// Four pixels of a 32-bit window in one vector register where the machine has them, so that
+// four frame pixels are converted together and spread with a few shuffles and wide stores.
+typedef Uint32 Quad __attribute__((vector_size(16)));
+
+// The conversions of frame pixels to window pixels, one pixel at a time or four.
+struct ByValue {  // a 16-bit frame: one lookup
+  const Uint32* table;
+  Uint32 operator()(Uint16 pixel) const { return table[pixel]; }
+  Quad Four(const Uint16* in) const {
+    return Quad{table[in[0]], table[in[1]], table[in[2]], table[in[3]]};
+  }
+};
+
+struct KeepColourBits {  // a 32-bit frame in the window's colour masks
+  Uint32 colourBits, alpha;
+  Uint32 operator()(Uint32 pixel) const { return (pixel & colourBits) | alpha; }
+  Quad Four(const Uint32* in) const {
+    Quad four;
+    memcpy(&four, in, sizeof four);
+    return (four & colourBits) | alpha;
+  }
+};
+
+struct ByChannel {  // any other 32-bit frame: a table per colour channel
+  const Uint32 *red, *green, *blue;
+  Uint32 rMask, gMask, bMask;
+  int rShift, gShift, bShift;
+  Uint32 operator()(Uint32 p) const {
+    return red[(p & rMask) >> rShift] | green[(p & gMask) >> gShift] | blue[(p & bMask) >> bShift];
+  }
+  Quad Four(const Uint32* in) const {
+    return Quad{(*this)(in[0]), (*this)(in[1]), (*this)(in[2]), (*this)(in[3])};
+  }
+};
+
+// Writes one frame row converted into a window row, each pixel `scale` times. Scale is the
+// scale when known at compile time (0: `scale` at run time), so the copies unroll.
+template <int Scale, typename Out, typename In, typename Convert>
+void WidenRow(const In* in, int width, Out* out, int scale, const Convert& convert) {
+  const int times = Scale ? Scale : scale;
+  for (int i = 0; i < width; ++i) {
+    const Out pixel(static_cast<Out>(convert(in[i])));
+    for (int k = 0; k < times; ++k) out[k] = pixel;
+    out += times;
+  }
 }
 
-template <int Bytes>
-void ScaleRows(const PixelConverter& c, SDL_Surface* frame, SDL_Surface* window, int scale, int x,
-               int y) {
-  const SDL_PixelFormat* in = frame->format;
-  const int inBytes = in->BytesPerPixel;
-  const size_t rowBytes = static_cast<size_t>(frame->w) * scale * Bytes;
+// Part `Part` of four frame pixels each written `Scale` times: window pixel j of the group
+// is frame pixel j / Scale.
+template <int Scale, int Part>
+Quad Spread(Quad four) {
+  return __builtin_shufflevector(four, four, (Part * 4) / Scale, (Part * 4 + 1) / Scale,
+                                 (Part * 4 + 2) / Scale, (Part * 4 + 3) / Scale);
+}
+
+void StoreQuad(Uint32* out, Quad four) { memcpy(out, &four, sizeof four); }
+
+template <int Scale, int... Parts>
+void StoreSpread(Uint32* out, Quad four, std::integer_sequence<int, Parts...>) {
+  (StoreQuad(out + Parts * 4, Spread<Scale, Parts>(four)), ...);
+}
+
+// WidenRow into a 32-bit window at a scale known at compile time, four frame pixels at a time.
+template <int Scale, typename In, typename Convert>
+void WidenRowInQuads(const In* in, int width, Uint32* out, const Convert& convert) {
+  const int groups = width / 4;
+  for (int i = 0; i < groups; ++i, in += 4, out += 4 * Scale) {
+    const Quad four = convert.Four(in);
+    StoreSpread<Scale>(out, four, std::make_integer_sequence<int, Scale>());
+  }
+  WidenRow<Scale>(in, width % 4, out, Scale, convert);
+}
+
+// The widening chosen for the window's pixel size and the scale.
+template <int Scale, typename Out, typename In, typename Convert>
+void WidenRowAt(const In* in, int width, Out* out, int scale, const Convert& convert) {
+  if constexpr (Scale > 0 && std::is_same_v<Out, Uint32>) {
+    WidenRowInQuads<Scale>(in, width, out, convert);
+  } else {
+    WidenRow<Scale>(in, width, out, scale, convert);
+  }
+}
+
+// Each frame row widened once into the window; the rows below it are copies of that row.
+template <typename Out, typename In, typename Convert>
+void ScaleRows(SDL_Surface* frame, SDL_Surface* window, int scale, int x, int y,
+               const Convert& convert) {
+  const size_t rowBytes = sizeof(Out) * frame->w * scale;
   for (int row = 0; row < frame->h; ++row) {
-    const Uint8* source = static_cast<const Uint8*>(frame->pixels) + row * frame->pitch;
+    const In* in =
+        reinterpret_cast<const In*>(static_cast<const Uint8*>(frame->pixels) + row * frame->pitch);
     Uint8* first =
-        static_cast<Uint8*>(window->pixels) + (y + row * scale) * window->pitch + x * Bytes;
-    Uint8* out = first;
-    for (int column = 0; column < frame->w; ++column, source += inBytes) {
-      Uint32 pixel = 0;
-      if (inBytes == 2) {
-        Uint16 value;
-        memcpy(&value, source, 2);
-        pixel = value;
-      } else {
-        memcpy(&pixel, source, 4);
-      }
-      const Uint32 converted = c.red[(pixel & in->Rmask) >> in->Rshift] |
-                               c.green[(pixel & in->Gmask) >> in->Gshift] |
-                               c.blue[(pixel & in->Bmask) >> in->Bshift];
-      out = PutPixels<Bytes>(out, converted, scale);
+        static_cast<Uint8*>(window->pixels) + (y + row * scale) * window->pitch + x * sizeof(Out);
+    Out* out = reinterpret_cast<Out*>(first);
+    switch (scale) {
+      case 1: WidenRowAt<1>(in, frame->w, out, scale, convert); break;
+      case 2: WidenRowAt<2>(in, frame->w, out, scale, convert); break;
+      case 3: WidenRowAt<3>(in, frame->w, out, scale, convert); break;
+      case 4: WidenRowAt<4>(in, frame->w, out, scale, convert); break;
+      default: WidenRowAt<0>(in, frame->w, out, scale, convert); break;
     }
     for (int copy = 1; copy < scale; ++copy) memcpy(first + copy * window->pitch, first, rowBytes);
+  }
+}
+
+// The frame's conversion chosen once for its format, then the rows in the window's pixel size.
+template <typename Out>
+void ScaleInto(const PixelConverter& c, SDL_Surface* frame, SDL_Surface* window, int scale, int x,
+               int y) {
+  if (frame->format->BytesPerPixel == 2) {
+    ScaleRows<Out, Uint16>(frame, window, scale, x, y, ByValue{c.byValue.data()});
+  } else if (c.masksOnly) {
+    ScaleRows<Out, Uint32>(frame, window, scale, x, y, KeepColourBits{c.colourBits, c.alpha});
+  } else {
+    const SDL_PixelFormat& in = *frame->format;
+    const ByChannel convert = {c.red.data(), c.green.data(), c.blue.data(), in.Rmask, in.Gmask,
+                               in.Bmask,     in.Rshift,      in.Gshift,     in.Bshift};
+    ScaleRows<Out, Uint32>(frame, window, scale, x, y, convert);
   }
 }
 
@@ -217,15 +303,29 @@ PixelConverter MakePixelConverter(const SDL_PixelFormat* from, const SDL_PixelFo
     SDL_GetRGB(v << from->Bshift, const_cast<SDL_PixelFormat*>(from), &r, &g, &b);
     c.blue[v] = SDL_MapRGB(const_cast<SDL_PixelFormat*>(to), 0, 0, b) | alpha;
   }
+  if (from->BytesPerPixel == 2) {
+    // Every 16-bit value through the channel tables once, so a pixel costs one lookup.
+    c.byValue.resize(1 << 16);
+    for (Uint32 p = 0; p < c.byValue.size(); ++p) {
+      c.byValue[p] = c.red[(p & from->Rmask) >> from->Rshift] |
+                     c.green[(p & from->Gmask) >> from->Gshift] |
+                     c.blue[(p & from->Bmask) >> from->Bshift];
+    }
+  } else if (from->Rmask == to->Rmask && from->Gmask == to->Gmask && from->Bmask == to->Bmask) {
+    // The same channels: converting keeps a pixel's colour bits and adds the window's alpha.
+    c.masksOnly = true;
+    c.colourBits = from->Rmask | from->Gmask | from->Bmask;
+    c.alpha = alpha;
+  }
   return c;
 }
 
 void ScaleFrame(const PixelConverter& converter, SDL_Surface* frame, SDL_Surface* window, int scale,
                 int x, int y) {
   switch (window->format->BytesPerPixel) {
-    case 2: ScaleRows<2>(converter, frame, window, scale, x, y); break;
-    case 3: ScaleRows<3>(converter, frame, window, scale, x, y); break;
-    case 4: ScaleRows<4>(converter, frame, window, scale, x, y); break;
+    case 2: ScaleInto<Uint16>(converter, frame, window, scale, x, y); break;
+    case 3: ScaleInto<Pixel24>(converter, frame, window, scale, x, y); break;
+    case 4: ScaleInto<Uint32>(converter, frame, window, scale, x, y); break;
     default: break;
   }
 }

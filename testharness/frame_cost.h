@@ -21,6 +21,7 @@ enum class Kind {
   Fade,     // a splash frame while the next picture fades in
   Text,     // a frame that renders its lines of text anew every time
   Tick,     // one game tick of a game driven by a timer
+  Present,  // the desktop window's present: the frame scaled into the window
 };
 
 inline const char* KindName(Kind kind) {
@@ -32,6 +33,7 @@ inline const char* KindName(Kind kind) {
     case Kind::Fade: return "fade";
     case Kind::Text: return "text";
     case Kind::Tick: return "tick";
+    case Kind::Present: return "present";
   }
   return "?";
 }

@@ -1,6 +1,6 @@
 // Fuzzes the score file's decoder, its check and the merge of a new result: any bytes must
 // decode within their records, bytes that pass the check must decode into records the game
-// could have written, and a merged table must survive being written and read back.
+// can sort and show, and a merged table must survive being written and read back.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -25,14 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t whole = size / ScoreRecordBytes;
   Check(count == static_cast<int>(whole < ScoreCount ? whole : ScoreCount));
   for (int i = 0; i < count; ++i) {
-    Check(table[i].name[3] == 0);
-    Check(memcmp(table[i].name, data + ScoreRecordBytes * i, 3) == 0);
+    // Every byte kept; the fuzzing host is little-endian, as the file is.
+    Check(memcmp(&table[i], data + ScoreRecordBytes * i, ScoreRecordBytes) == 0);
   }
-  Check(table[count < ScoreCount ? count : 0].name[3] == (count < ScoreCount ? 0x5A : 0));
+  if (count < ScoreCount) Check(table[count].name[0] == 0x5A);
   if (ScoreFileValid(data, size)) {
     for (int i = 0; i < count; ++i) {
-      for (int k = 0; k < 3; ++k) Check(table[i].name[k] >= 'A' && table[i].name[k] <= 'Z');
-      Check(table[i].level >= 0 && table[i].level <= LastLevel);
+      for (int k = 0; k < 4 && table[i].name[k] != 0; ++k) {
+        Check(table[i].name[k] >= 0x20 && table[i].name[k] <= 0x7E);
+      }
       Check(std::isfinite(table[i].money));
     }
   }

@@ -129,7 +129,8 @@ int ScoresScreen(SDL_Surface* screen) {
     const int y = TableFirstRowY + TableRowSpacing * i;
     const ScoreRecord& entry = scoreTable[i];
     char text[48];
-    snprintf(text, sizeof text, "%.3s", entry.name);
+    // Up to the name's zero byte, never past its four bytes.
+    snprintf(text, sizeof text, "%.4s", entry.name);
     PutText(screen, smallFont, TableNameX, y, text);
     snprintf(text, sizeof text, "%i", static_cast<int>(entry.level));
     PutText(screen, smallFont, TableLevelX, y, text);

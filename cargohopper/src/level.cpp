@@ -70,7 +70,7 @@ struct LineReader {
   size_t at;
 
   // False at the end of the data (nothing left to read): the value keeps what it held.
-  // `holdsNumber`, when asked, tells whether the line held digits at all.
+  // `holdsNumber`, when asked, tells whether the line held a number at all.
   bool ReadValue(int* value, bool* holdsNumber = nullptr) {
     if (at >= size) return false;
     char line[LineBufferSize];
@@ -90,6 +90,18 @@ struct LineReader {
     return true;
   }
 };
+
+// Whether any line of the file, read in the reader's pieces, holds a number. A file without
+// one (empty, blank, not text) is no level: it would fly from the previous level's start.
+bool HoldsANumber(const char* bytes, size_t size) {
+  LineReader in{bytes, size, 0};
+  int value = 0;
+  bool number = false;
+  while (in.ReadValue(&value, &number)) {
+    if (number) return true;
+  }
+  return false;
+}
 
 bool InPlatformRange(int number, int count) { return number >= 1 && number <= count; }
 
@@ -120,15 +132,12 @@ bool CheckRouteEntry(const LevelRecord& r, int index, char* problem, size_t prob
 bool ReadLevelData(const char* bytes, size_t size, char* problem, size_t problemSize) {
   LevelRecord r = SaveLevelRecord();
   LineReader in{bytes, size, 0};
-  bool xRead = false, yRead = false;
-  in.ReadValue(&r.startX, &xRead);
-  in.ReadValue(&r.startY, &yRead);
+  in.ReadValue(&r.startX);
+  in.ReadValue(&r.startY);
   if (!in.ReadValue(&r.platformCount)) r.platformCount = 0;
   printf("TX:%i TY: %i PC:%i\n", r.startX, r.startY, r.platformCount);
-  // A file without its start (empty, blank, not text) would fly from (0, 0) or from the
-  // previous level's start.
-  if (!xRead || !yRead) {
-    snprintf(problem, problemSize, "no start: lines 1 and 2 must each hold a number");
+  if (!HoldsANumber(bytes, size)) {
+    snprintf(problem, problemSize, "no line holds a number");
     return false;
   }
   const int maxX = static_cast<int>(TruckMaxX), maxY = static_cast<int>(TruckMaxY);

@@ -61,9 +61,10 @@ extern SDL_Surface* terrainView;
 void MakeTerrainView(SDL_Surface* screen);
 
 // Reads a level's data.txt from memory into the globals above, printing the progress lines.
-// False, with `problem` set to what is wrong, when the start is not there (its two lines must
-// each hold a number) or lies outside the truck's area, or a count or platform number is out
-// of range; the globals are then left as they were.
+// A line without a number gives 0; a line past the end of a short file leaves its value as
+// the previous level had it. False, with `problem` set to what is wrong, when no line holds a
+// number, the start lies outside the truck's area, or a count or platform number is out of range;
+// the globals are then left as they were.
 bool ReadLevelData(const char* bytes, size_t size, char* problem, size_t problemSize);
 
 // False, with `problem` set, when a platform of the globals above does not lie wholly inside

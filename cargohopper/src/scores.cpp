@@ -35,9 +35,7 @@ void WriteLittleEndian(Uint32 value, unsigned char* bytes) {
 }
 
 void DecodeRecord(const unsigned char* bytes, ScoreRecord* record) {
-  // A name field without a zero byte is cut to its first three characters.
-  for (int i = 0; i < 3; ++i) record->name[i] = static_cast<char>(bytes[i]);
-  record->name[3] = 0;
+  for (int i = 0; i < 4; ++i) record->name[i] = static_cast<char>(bytes[i]);
   const Uint32 level = ReadLittleEndian(bytes + 4);
   memcpy(&record->level, &level, sizeof level);
   const Uint32 money = ReadLittleEndian(bytes + 8);
@@ -45,8 +43,7 @@ void DecodeRecord(const unsigned char* bytes, ScoreRecord* record) {
 }
 
 void EncodeRecord(const ScoreRecord& record, unsigned char* bytes) {
-  for (int i = 0; i < 3; ++i) bytes[i] = static_cast<unsigned char>(record.name[i]);
-  bytes[3] = 0;
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(record.name[i]);
   Uint32 level, money;
   memcpy(&level, &record.level, sizeof level);
   memcpy(&money, &record.money, sizeof money);
@@ -103,22 +100,39 @@ bool ReadOnly(const ScoreFile& file) {
   return (file.mode & 0222) == 0 || access(AssetFile::Scores, W_OK) != 0;
 }
 
+constexpr int MaxSetAside = 1000;  // files set aside before the next one stays in place
+
+// The first name free for a file set aside: ScoresBad, then ScoresBad.1, .2, and so on, so
+// that no earlier one is replaced. Empty when all are taken.
+std::string FreeSetAsidePath() {
+  for (int n = 0; n < MaxSetAside; ++n) {
+    const std::string path =
+        n == 0 ? AssetFile::ScoresBad : std::string(AssetFile::ScoresBad) + "." + std::to_string(n);
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0 && errno == ENOENT) return path;
+  }
+  return "";
+}
+
 // A file that is not a score table goes aside, out of the game's way and kept for a person
 // to look at; the game then goes on as without a file. False when it stays where it is.
 bool MoveAside(const ScoreFile& file, bool locked) {
   const char* reason = nullptr;
+  std::string aside;
   if (!locked) {
     reason = "the table is not locked";
   } else if (ReadOnly(file)) {
     reason = "it is read-only";
-  } else if (rename(AssetFile::Scores, AssetFile::ScoresBad) != 0) {
+  } else if ((aside = FreeSetAsidePath()).empty()) {
+    reason = "too many tables set aside already";
+  } else if (rename(AssetFile::Scores, aside.c_str()) != 0) {
     reason = strerror(errno);
   }
   if (reason) {
     fprintf(stderr, "%s: not a score table, left where it is: %s\n", AssetFile::Scores, reason);
     return false;
   }
-  fprintf(stderr, "%s: not a score table, moved to %s\n", AssetFile::Scores, AssetFile::ScoresBad);
+  fprintf(stderr, "%s: not a score table, moved to %s\n", AssetFile::Scores, aside.c_str());
   return true;
 }
 
@@ -222,13 +236,12 @@ bool WriteScoreFile(const ScoreRecord* table, const ScoreFile& old) {
 bool ScoreFileValid(const unsigned char* bytes, size_t size) {
   for (size_t at = 0; at + ScoreRecordBytes <= size && at < ScoreFileBytes;
        at += ScoreRecordBytes) {
-    for (int i = 0; i < 3; ++i) {
-      if (bytes[at + i] < 'A' || bytes[at + i] > 'Z') return false;
+    for (int i = 0; i < 4 && bytes[at + i] != 0; ++i) {
+      if (bytes[at + i] < 0x20 || bytes[at + i] > 0x7E) return false;
     }
-    if (bytes[at + 3] != 0) return false;
     ScoreRecord record;
     DecodeRecord(bytes + at, &record);
-    if (record.level < 0 || record.level > LastLevel || !std::isfinite(record.money)) return false;
+    if (!std::isfinite(record.money)) return false;
   }
   return true;
 }

@@ -10,19 +10,22 @@ constexpr int ScoreRecordBytes = 12;
 constexpr int ScoreFileBytes = ScoreCount * ScoreRecordBytes;
 
 struct ScoreRecord {
-  char name[4];  // up to three characters and a zero byte
+  // The game's names are three characters and a zero byte; one read from a file may fill all
+  // four bytes and is then not zero-terminated.
+  char name[4];
   Sint32 level;
   float money;  // dollars
 };
 
 extern ScoreRecord scoreTable[ScoreCount];  // best first
 
-// True when each whole record among the first ScoreCount is one the game writes: a name of
-// three letters A to Z and a zero byte, a level from 0 to LastLevel and a finite money.
+// True when the game can sort and show each whole record among the first ScoreCount: its
+// money is finite and its name is printable ASCII up to its zero byte or the field's end.
+// Any level is shown as it stands.
 bool ScoreFileValid(const unsigned char* bytes, size_t size);
 // Decodes the whole records at the start of `bytes` (at most ScoreCount) into `table` and
-// returns how many there were; entries past them are left as they are. A name is read as
-// its first three bytes and always ends in a zero byte.
+// returns how many there were; entries past them are left as they are. Every byte is kept,
+// so a table read and written back is the same file.
 int DecodeScoreFile(const unsigned char* bytes, size_t size, ScoreRecord* table);
 // The file's bytes of a whole table.
 void EncodeScoreFile(const ScoreRecord* table, unsigned char bytes[ScoreFileBytes]);
@@ -34,8 +37,9 @@ void MergeScore(const ScoreRecord* records, int count, const ScoreRecord& result
 
 // The file is read and written only under a lock on a file beside it, so that games sharing
 // the folder never lose one another's results. Only a regular file is read, and at most one
-// table's bytes of it. A file with a record the game would never write is moved aside and
-// named on standard error; the game goes on as without a file.
+// table's bytes of it. A file with a record the game cannot sort or show is moved aside,
+// beside any moved there before, and named on standard error; the game goes on as without
+// a file.
 
 // Reads the file's records over the first entries of scoreTable; keeps scoreTable as it is
 // when the file cannot be read or is no table, and keeps the entries past a short file's last

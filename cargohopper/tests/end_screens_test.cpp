@@ -271,4 +271,36 @@ TEST_F(EndScreens, ScoreTableIsReadWhenShownAndItsPictureFreedWhenLeft) {
   EXPECT_EQ(scoresBackground, nullptr);
 }
 
+// A name is shown up to its zero byte and never past its four bytes, whatever follows them;
+// a level is shown as it stands.
+TEST_F(EndScreens, ScoreTableShowsEachNameWithinItsRecord) {
+  ScoreRecord table[ScoreCount] = {};
+  for (int i = 0; i < ScoreCount; ++i) table[i] = {{'A', 'A', 'A', 0}, 1, 10.0f - i};
+  // Four characters and no zero byte, then a level whose bytes would read as "AAA".
+  table[0] = {{'A', 'B', 'C', 'D'}, 0x00414141, 30.0f};
+  table[1] = {{'A', 'B', 0, 'Z'}, 12, 20.0f};
+  unsigned char bytes[ScoreFileBytes];
+  EncodeScoreFile(table, bytes);
+  FILE* file = fopen(AssetFile::Scores, "wb");
+  ASSERT_NE(file, nullptr);
+  fwrite(bytes, 1, sizeof bytes, file);
+  fclose(file);
+
+  PushScreen(ScoresSetupScreen);
+  RunFrame();
+  if (!scoresBackground) scoresBackground = SDL_CreateRGBSurface(0, 320, 240, 16, 0, 0, 0, 0);
+  SDL_FillRect(scoresBackground, nullptr, 0);
+  RunFrame();
+  // Glyph k of a text at x shows its ink in x + 3k .. x + 3k + 2.
+  auto ink = [&](int x0, int x1, int row) {
+    return InkPixels(screen_, x0, 50 + 15 * row, x1 - x0, 7);
+  };
+  EXPECT_GT(ink(69, 72, 0), 0);  // "D", the fourth character
+  EXPECT_EQ(ink(72, 118, 0), 0);
+  EXPECT_GT(ink(63, 66, 1), 0);  // "B"
+  EXPECT_EQ(ink(66, 118, 1), 0);
+  EXPECT_GT(ink(123, 126, 1), 0);  // the "2" of level 12
+  EXPECT_EQ(ink(126, 218, 1), 0);
+}
+
 }  // namespace

@@ -258,7 +258,7 @@ TEST_F(LevelLoad, ALevelThatCannotBePlayedIsNamedOnStandardError) {
        std::string(AssetFile::PlatformTile) + ": cannot load the picture: "},
       // Files that are no level file at all: nothing hangs or reads without end.
       {"data file empty", [] { WriteData(""); },
-       LevelFile(1, AssetFile::LevelData) + ": no start: lines 1 and 2 must each hold a number\n"},
+       LevelFile(1, AssetFile::LevelData) + ": no line holds a number\n"},
       {"data file a FIFO", [] { MakeFifo(LevelFile(1, AssetFile::LevelData)); },
        LevelFile(1, AssetFile::LevelData) + ": cannot read the level data: not a regular file\n"},
       {"data file /dev/zero", [] { LinkTo("/dev/zero", LevelFile(1, AssetFile::LevelData)); },

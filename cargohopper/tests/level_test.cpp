@@ -84,6 +84,48 @@ TEST_F(LevelData, LinesOf78CharactersOrMoreAreReadInPieces) {
   }
 }
 
+// Files that hold a number somewhere are levels: a line without one reads as 0, and a line
+// past the end keeps the previous level's value.
+TEST_F(LevelData, MissingNumbersReadAsZeroAndMissingLinesKeepThePreviousLevel) {
+  const std::string previous = ThreePlatforms("2\n1\n2\n3\n1\n");  // (10, 20), route of 2
+  struct Case {
+    const char* what;
+    std::string text;
+    int startX, startY, platformCount, routeCount;
+    const char* printed;
+  } cases[] = {
+      {"only the start's x", "12\n", 12, 20, 0, 2,
+       "TX:12 TY: 20 PC:0\nCC:2\nPath read\nPath read\n"},
+      {"an empty first line", "\n7\n0\n0\n", 0, 7, 0, 0, "TX:0 TY: 7 PC:0\nCC:0\n"},
+      {"no number on the first line", "abc\n5\n0\n0\n", 0, 5, 0, 0, "TX:0 TY: 5 PC:0\nCC:0\n"},
+      {"an empty last line", "12\n\n", 12, 0, 0, 2,
+       "TX:12 TY: 0 PC:0\nCC:2\nPath read\nPath read\n"},
+      // The bare newline of a 78-character line is the next line: the start's y.
+      {"a 78-character first line", "5" + std::string(77, ' ') + "\n0\n0\n", 5, 0, 0, 0,
+       "TX:5 TY: 0 PC:0\nCC:0\n"},
+      // The number is in the second piece of a long first line: it is the start's y.
+      {"a number after 78 blanks", std::string(78, ' ') + "7\n", 0, 7, 0, 2,
+       "TX:0 TY: 7 PC:0\nCC:2\nPath read\nPath read\n"},
+      {"octal and hexadecimal", "010\n0x20\n0\n0\n", 8, 32, 0, 0, "TX:8 TY: 32 PC:0\nCC:0\n"},
+      {"08 and 0X1f, then the end", "08\n0X1f\n", 0, 31, 0, 2,
+       "TX:0 TY: 31 PC:0\nCC:2\nPath read\nPath read\n"},
+      {"a number only past the route", "\n\n\n\n42\n", 0, 0, 0, 0, "TX:0 TY: 0 PC:0\nCC:0\n"},
+      {"binary with one number", std::string("\x89PNG\r\n\x1a\n7\n", 9), 0, 0, 7, 2,
+       "TX:0 TY: 0 PC:7\nPlatform read\nPlatform read\nPlatform read\nPlatform read\n"
+       "Platform read\nPlatform read\nPlatform read\nCC:2\nPath read\nPath read\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(Read(previous)) << problem;
+    ASSERT_TRUE(Read(c.text)) << problem;
+    EXPECT_EQ(startX, c.startX);
+    EXPECT_EQ(startY, c.startY);
+    EXPECT_EQ(platformCount, c.platformCount);
+    EXPECT_EQ(routeCount, c.routeCount);
+    EXPECT_EQ(printed, c.printed);
+  }
+}
+
 TEST_F(LevelData, PrintsTheProgressLines) {
   ASSERT_TRUE(Read(ThreePlatforms("2\n1\n2\n3\n1\n")));
   EXPECT_EQ(printed,
@@ -175,17 +217,13 @@ TEST_F(LevelData, RejectsWhatCouldNeverBePlayedAndKeepsThePreviousLevel) {
       {ThreePlatforms("1\n2\n2\n"), "route entry 1 delivers to platform 2, where it picks up"},
       // A short file's missing drop is 0 after the clearing.
       {ThreePlatforms("1\n2\n"), "route entry 1 delivers to platform 0, outside 1..3"},
-      // No start: the level would fly from (0, 0), or from the previous level's start.
-      {"", "no start: lines 1 and 2 must each hold a number"},
-      {"   ", "no start: lines 1 and 2 must each hold a number"},
-      {" \n\t\n  \n\n", "no start: lines 1 and 2 must each hold a number"},
-      {std::string("\x89\x01\xff\n\x00\x7f\n\n\x80", 10),
-       "no start: lines 1 and 2 must each hold a number"},
-      {"12\n", "no start: lines 1 and 2 must each hold a number"},
-      {"abc\n5\n0\n0\n", "no start: lines 1 and 2 must each hold a number"},
-      // A line of 78 characters leaves a bare newline as the start's y.
-      {"5" + std::string(77, ' ') + "\n9\n0\n0\n",
-       "no start: lines 1 and 2 must each hold a number"},
+      // No number anywhere: no level at all.
+      {"", "no line holds a number"},
+      {"   ", "no line holds a number"},
+      {" \n\t\n  \n\n", "no line holds a number"},
+      {"-\n+\nx1\n", "no line holds a number"},
+      {std::string("\x89\x01\xff\n\x00\x7f\n\n\x80", 10), "no line holds a number"},
+      {std::string(78, ' ') + "\n", "no line holds a number"},
       // A start the truck could never be at.
       {"297\n100\n0\n0\n", "the start (297, 100) lies outside the truck's area 0..296 x 0..216"},
       {"10\n217\n0\n0\n", "the start (10, 217) lies outside the truck's area 0..296 x 0..216"},

@@ -68,9 +68,14 @@ Bytes Encode(std::vector<ScoreRecord> table) {
   return bytes;
 }
 
+// A name as the table shows it: up to its zero byte, at most its four bytes.
+std::string NameOf(const ScoreRecord& record) {
+  return std::string(record.name, strnlen(record.name, sizeof record.name));
+}
+
 std::string Names(const ScoreRecord* table, int count = ScoreCount) {
   std::string names;
-  for (int i = 0; i < count; ++i) names += std::string(table[i].name) + " ";
+  for (int i = 0; i < count; ++i) names += NameOf(table[i]) + " ";
   return names;
 }
 
@@ -242,8 +247,8 @@ TEST_F(ScoreFile, MissingFileKeepsTheTableInMemory) {
 }
 
 // Score files with one thing wrong, each made from a good table of ten records. A file with
-// a record the game never writes is moved aside, named on standard error, and the game goes on
-// as without a file.
+// a record the game cannot sort or show is moved aside, named on standard error, and the game
+// goes on as without a file.
 struct FileFault {
   const char* what;
   std::function<void(Bytes&)> spoil;
@@ -260,14 +265,10 @@ const FileFault NotATable[] = {
     {"money not a number", [](Bytes& b) { PutMoney(b, 1, NAN); }},
     {"money infinite", [](Bytes& b) { PutMoney(b, 0, INFINITY); }},
     {"money minus infinite", [](Bytes& b) { PutMoney(b, 9, -INFINITY); }},
-    {"level below 0", [](Bytes& b) { PutLevel(b, 3, -1); }},
-    {"level past the last", [](Bytes& b) { PutLevel(b, 3, LastLevel + 1); }},
-    {"level huge", [](Bytes& b) { PutLevel(b, 9, 0x7fffffff); }},
-    {"name without its zero byte", [](Bytes& b) { b[3] = 'D'; }},
-    {"name of two letters", [](Bytes& b) { b[ScoreRecordBytes * 4 + 2] = 0; }},
-    {"name empty", [](Bytes& b) { b[ScoreRecordBytes * 9] = 0; }},
-    {"name not letters", [](Bytes& b) { b[ScoreRecordBytes * 2 + 1] = 0xC3; }},
-    {"name in small letters", [](Bytes& b) { b[ScoreRecordBytes * 2] = 'r'; }},
+    {"name with a byte above ASCII", [](Bytes& b) { b[ScoreRecordBytes * 2 + 1] = 0xC3; }},
+    {"name with a control byte", [](Bytes& b) { b[ScoreRecordBytes * 5] = '\n'; }},
+    {"name with DEL", [](Bytes& b) { b[ScoreRecordBytes * 7 + 2] = 0x7F; }},
+    {"name without a zero byte, its fourth byte unprintable", [](Bytes& b) { b[3] = 0x1F; }},
     {"random bytes",
      [](Bytes& b) {
        unsigned state = 12345;
@@ -281,7 +282,7 @@ const FileFault NotATable[] = {
      }},
 };
 
-TEST_F(ScoreFile, FileWithARecordTheGameNeverWritesIsMovedAsideWhenShown) {
+TEST_F(ScoreFile, FileTheGameCannotSortOrShowIsMovedAsideWhenShown) {
   for (const FileFault& c : NotATable) {
     SCOPED_TRACE(c.what);
     Bytes bad = Encode(Table(TenMoneys));
@@ -299,7 +300,7 @@ TEST_F(ScoreFile, FileWithARecordTheGameNeverWritesIsMovedAsideWhenShown) {
   }
 }
 
-TEST_F(ScoreFile, FileWithARecordTheGameNeverWritesIsMovedAsideAndANewTableBegun) {
+TEST_F(ScoreFile, FileTheGameCannotSortOrShowIsMovedAsideAndANewTableBegun) {
   for (const FileFault& c : NotATable) {
     SCOPED_TRACE(c.what);
     Bytes bad = Encode(Table(TenMoneys));
@@ -320,14 +321,50 @@ TEST_F(ScoreFile, FileWithARecordTheGameNeverWritesIsMovedAsideAndANewTableBegun
   }
 }
 
-// What the game itself can write stays a table: every level, money below zero (a delivery
-// once paid a fraction of a cent below it), the largest amounts, bytes past the tenth record.
-TEST_F(ScoreFile, EveryRecordTheGameCanWriteIsATable) {
+// A table set aside never replaces one set aside before: it takes the first free name.
+TEST_F(ScoreFile, NoTableSetAsideIsReplacedByTheNext) {
+  const std::string bad = AssetFile::ScoresBad;
+  const std::vector<std::string> aside = {bad, bad + ".1", bad + ".2", bad};
+  std::vector<Bytes> contents;
+  for (size_t k = 0; k < aside.size(); ++k) {
+    SCOPED_TRACE(aside[k]);
+    if (k == 3) std::filesystem::remove(bad);  // a name freed is taken again
+    Bytes bytes = Encode(Table(TenMoneys));
+    PutMoney(bytes, static_cast<int>(k), NAN);
+    contents.push_back(bytes);
+    WriteFileBytes(AssetFile::Scores, bytes);
+    // Either way in: the table shown, or a game's result merged.
+    const std::string errors =
+        k % 2 ? StderrOf([] { AddScoreOutput("NEW", 1, 5.0f); }) : StderrOf(ReadScores);
+    EXPECT_EQ(errors,
+              std::string(AssetFile::Scores) + ": not a score table, moved to " + aside[k] + "\n");
+  }
+  for (size_t k = 1; k < aside.size(); ++k) {
+    EXPECT_EQ(ReadFileBytes(aside[k].c_str()), contents[k]) << aside[k];
+  }
+}
+
+// A table the game can sort and show stays, byte for byte, whatever wrote it: every level,
+// money below zero (a delivery once paid a fraction of a cent below it), the largest amounts,
+// short names, any printable characters, bytes after a name's zero byte or past the tenth
+// record.
+TEST_F(ScoreFile, EveryTableTheGameCanSortAndShowIsKept) {
   const FileFault good[] = {
       {"levels 0 and the last", [](Bytes& b) { PutLevel(b, 0, 0), PutLevel(b, 9, LastLevel); }},
+      {"level below 0", [](Bytes& b) { PutLevel(b, 3, -1); }},
+      {"level past the last", [](Bytes& b) { PutLevel(b, 3, LastLevel + 8); }},
+      {"levels at the ends of the range",
+       [](Bytes& b) { PutLevel(b, 8, -2147483647 - 1), PutLevel(b, 9, 2147483647); }},
       {"money just below zero", [](Bytes& b) { PutMoney(b, 9, -0.0025f); }},
       {"largest money", [](Bytes& b) { PutMoney(b, 0, FLT_MAX); }},
       {"names Z and A", [](Bytes& b) { memcpy(&b[0], "ZZA", 3); }},
+      {"name of two letters", [](Bytes& b) { b[ScoreRecordBytes * 4 + 2] = 0; }},
+      {"name empty", [](Bytes& b) { b[ScoreRecordBytes * 9] = 0; }},
+      {"small letters, digits, blank and tilde",
+       [](Bytes& b) { memcpy(&b[ScoreRecordBytes * 2], "r7 ", 3), b[ScoreRecordBytes * 3] = '~'; }},
+      {"name of four characters, without a zero byte", [](Bytes& b) { b[3] = 'D'; }},
+      {"bytes after a name's zero byte",
+       [](Bytes& b) { b[ScoreRecordBytes * 6 + 1] = 0, b[ScoreRecordBytes * 6 + 2] = 0xFF; }},
       {"bytes past the tenth record",
        [](Bytes& b) {
          b.insert(b.end(), {0xFF, 'x', 0});
@@ -340,6 +377,9 @@ TEST_F(ScoreFile, EveryRecordTheGameCanWriteIsATable) {
     WriteFileBytes(AssetFile::Scores, bytes);
     EXPECT_EQ(StderrOf(ReadScores), "");
     EXPECT_EQ(ReadFileBytes(AssetFile::Scores), bytes);
+    Bytes shown(ScoreFileBytes);
+    EncodeScoreFile(scoreTable, shown.data());
+    EXPECT_EQ(shown, Bytes(bytes.begin(), bytes.begin() + ScoreFileBytes));
     EXPECT_EQ(StderrOf([] { AddScoreOutput("NEW", 1, -FLT_MAX); }), "");
     EXPECT_EQ(ReadFileBytes(AssetFile::Scores),
               Bytes(bytes.begin(), bytes.begin() + ScoreFileBytes));

@@ -2,7 +2,10 @@
 // and that under SDL's dummy driver (and on the handheld) the screen is today's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "handheld.h"
 #include "harness.h"
@@ -108,6 +111,123 @@ TEST(ScaleFrame, EveryWindowPixelIsItsFramePixelAndNothingElseIsTouched) {
     }
     SDL_FreeSurface(window);
     SDL_FreeSurface(frame);
+  }
+}
+
+namespace {
+
+// A frame in one of the games' two formats holding every 16-bit value, or 32-bit pixels whose
+// four bytes all vary: the byte no channel uses too, which SDL's blits may set.
+SDL_Surface* EveryValueFrame(int width, int height, int depth) {
+  const bool is32 = depth == 32;
+  SDL_Surface* frame =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, depth, is32 ? 0xFF0000 : 0xF800,
+                           is32 ? 0xFF00 : 0x07E0, is32 ? 0xFF : 0x1F, 0);
+  Uint32 value = 0x9E3779B9;
+  for (int y = 0; y < height; ++y) {
+    Uint8* row = static_cast<Uint8*>(frame->pixels) + y * frame->pitch;
+    for (int x = 0; x < width; ++x) {
+      if (is32) {
+        value = value * 1664525 + 1013904223;
+        memcpy(row + 4 * x, &value, 4);
+      } else {
+        const Uint16 every = static_cast<Uint16>(y * width + x);
+        memcpy(row + 2 * x, &every, 2);
+      }
+    }
+  }
+  return frame;
+}
+
+// The straightforward scaled copy: each frame pixel through SDL_GetRGB and SDL_MapRGB, then
+// written as a scale x scale square with its top left at (x, y).
+void ReferenceScale(SDL_Surface* frame, SDL_Surface* window, int scale, int x, int y) {
+  const int bytes = window->format->BytesPerPixel;
+  for (int fy = 0; fy < frame->h; ++fy) {
+    for (int fx = 0; fx < frame->w; ++fx) {
+      Uint8 r, g, b;
+      SDL_GetRGB(PixelValue(frame, fx, fy), frame->format, &r, &g, &b);
+      const Uint32 value = SDL_MapRGB(window->format, r, g, b);
+      Uint8 pixel[4];
+      if (bytes == 3) {
+        const bool little = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+        pixel[0] = static_cast<Uint8>(little ? value : value >> 16);
+        pixel[1] = static_cast<Uint8>(value >> 8);
+        pixel[2] = static_cast<Uint8>(little ? value >> 16 : value);
+      } else if (bytes == 2) {
+        const Uint16 narrow = static_cast<Uint16>(value);
+        memcpy(pixel, &narrow, 2);
+      } else {
+        memcpy(pixel, &value, 4);
+      }
+      for (int wy = 0; wy < scale; ++wy) {
+        Uint8* at = static_cast<Uint8*>(window->pixels) + (y + fy * scale + wy) * window->pitch +
+                    (x + fx * scale) * bytes;
+        for (int wx = 0; wx < scale; ++wx) memcpy(at + wx * bytes, pixel, bytes);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+TEST(ScaleFrame, TheWindowHoldsTheStraightforwardCopyByteForByte) {
+  // The window formats a display may give, each at the scales the copy treats apart and one
+  // above them; the full frame and a small one whose width is no multiple of four.
+  const struct {
+    const char* name;
+    int depth;
+    Uint32 r, g, b, a;
+  } windows[] = {
+      {"32-bit RGB", 32, 0xFF0000, 0xFF00, 0xFF, 0},
+      {"32-bit BGR", 32, 0xFF, 0xFF00, 0xFF0000, 0},
+      {"32-bit RGB with alpha", 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+      {"32-bit, 10 bits a channel", 32, 0x3FF00000, 0xFFC00, 0x3FF, 0},
+      {"24-bit RGB", 24, 0xFF0000, 0xFF00, 0xFF, 0},
+      {"24-bit BGR", 24, 0xFF, 0xFF00, 0xFF0000, 0},
+      {"16-bit 565", 16, 0xF800, 0x07E0, 0x1F, 0},
+      {"15-bit 555", 15, 0x7C00, 0x03E0, 0x1F, 0},
+  };
+  const struct { int width, height; } frames[] = {{ScreenWidth, ScreenHeight}, {7, 3}};
+  for (const auto& w : windows) {
+    for (int depth : {16, 32}) {
+      for (const auto& f : frames) {
+        SDL_Surface* frame = EveryValueFrame(f.width, f.height, depth);
+        for (int scale = 1; scale <= 5; ++scale) {
+          SCOPED_TRACE(std::to_string(depth) + "-bit " + std::to_string(f.width) + "x" +
+                       std::to_string(f.height) + " frame into a " + w.name + " window at scale " +
+                       std::to_string(scale));
+          const int x = 3, y = 2;
+          const int width = f.width * scale + x + 5, height = f.height * scale + y + 1;
+          SDL_Surface* got =
+              SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, w.depth, w.r, w.g, w.b, w.a);
+          SDL_Surface* expected =
+              SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, w.depth, w.r, w.g, w.b, w.a);
+          ASSERT_NE(got, nullptr) << SDL_GetError();
+          ASSERT_NE(expected, nullptr) << SDL_GetError();
+          // Bytes outside the frame's square, row padding included, must stay as they were.
+          const size_t size = static_cast<size_t>(height) * got->pitch;
+          for (size_t i = 0; i < size; ++i) {
+            static_cast<Uint8*>(got->pixels)[i] = static_cast<Uint8>(i * 31 + 7);
+          }
+          memcpy(expected->pixels, got->pixels, size);
+          ScaleFrame(MakePixelConverter(frame->format, got->format), frame, got, scale, x, y);
+          ReferenceScale(frame, expected, scale, x, y);
+          const Uint8* a = static_cast<const Uint8*>(got->pixels);
+          const Uint8* b = static_cast<const Uint8*>(expected->pixels);
+          const size_t first = std::mismatch(a, a + size, b).first - a;
+          if (first < size) {
+            const int row = static_cast<int>(first / got->pitch);
+            const int column = static_cast<int>(first % got->pitch) / got->format->BytesPerPixel;
+            ADD_FAILURE() << "window pixel " << column << "," << row << " byte " << int(a[first])
+                          << ", not " << int(b[first]);
+          }
+          SDL_FreeSurface(expected);
+          SDL_FreeSurface(got);
+        }
+        SDL_FreeSurface(frame);
+      }
+    }
   }
 }
 

@@ -69,10 +69,10 @@ void pressOnTitle(int button) {
 void pressInPlay(int button) {
   if (isDirection(button)) {
     if (!isHumanTurn()) return;
-    if (button == UP) loop.heldUp = true;
-    if (button == DOWN) loop.heldDown = true;
-    if (button == LEFT) loop.heldLeft = true;
-    if (button == RIGHT) loop.heldRight = true;
+    if (button == UP) loop.heldUp = loop.pressedUp = true;
+    if (button == DOWN) loop.heldDown = loop.pressedDown = true;
+    if (button == LEFT) loop.heldLeft = loop.pressedLeft = true;
+    if (button == RIGHT) loop.heldRight = loop.pressedRight = true;
     if (loop.repeatCounter == 0) loop.repeatCounter = loop.repeatDelay;
   } else if (button == START) {
     gameState = GameState::Title;
@@ -114,22 +114,23 @@ void takeEvents() {
   }
 }
 
+// A direction pressed in this frame steps at once; a held one every repeatDelay frames.
 void stepCursor() {
   if (loop.repeatCounter > 0) --loop.repeatCounter;
-  if (loop.repeatCounter != 0) return;
-  if (loop.heldUp && cursorRow > 0) {
+  const bool repeat = loop.repeatCounter == 0;
+  if ((loop.pressedUp || (repeat && loop.heldUp)) && cursorRow > 0) {
     --cursorRow;
     loop.repeatCounter = loop.repeatDelay;
   }
-  if (loop.heldDown && cursorRow < FieldRows - 1) {
+  if ((loop.pressedDown || (repeat && loop.heldDown)) && cursorRow < FieldRows - 1) {
     ++cursorRow;
     loop.repeatCounter = loop.repeatDelay;
   }
-  if (loop.heldLeft && cursorCol > 0) {
+  if ((loop.pressedLeft || (repeat && loop.heldLeft)) && cursorCol > 0) {
     --cursorCol;
     loop.repeatCounter = loop.repeatDelay;
   }
-  if (loop.heldRight && cursorCol < FieldColumns - 1) {
+  if ((loop.pressedRight || (repeat && loop.heldRight)) && cursorCol < FieldColumns - 1) {
     ++cursorCol;
     loop.repeatCounter = loop.repeatDelay;
   }
@@ -166,6 +167,7 @@ void updateAndDraw() {
 
 void runFrame() {
   loop.lastOpenResult = TombState::Closed;
+  loop.pressedUp = loop.pressedDown = loop.pressedLeft = loop.pressedRight = false;
   takeEvents();
   updateAndDraw();
   // A tomb opened in this frame starts its animation at once, over what was drawn.

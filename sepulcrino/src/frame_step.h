@@ -10,6 +10,9 @@ constexpr int CursorRepeatDelay = 5;  // frames between two cursor steps while h
 // The loop's own state, kept for the whole run.
 struct LoopState {
   bool heldUp = false, heldDown = false, heldLeft = false, heldRight = false;
+  // Pressed in this frame: the cursor steps once in this frame's update, also when the
+  // direction was already released again, so that a short tap moves it.
+  bool pressedUp = false, pressedDown = false, pressedLeft = false, pressedRight = false;
   int repeatDelay = CursorRepeatDelay;
   int repeatCounter = 0;  // frames left before the next cursor step
   bool quitRequested = false;

@@ -14,7 +14,7 @@ int openedTombs() {
 
 }  // namespace
 
-TEST_F(SepulcrinoGame, HeldDirectionStepsInTheFourthFrameThenEveryFifthAndStopsAtTheEdge) {
+TEST_F(SepulcrinoGame, HeldDirectionStepsAtOnceThenEveryFifthFrameAndStopsAtTheEdge) {
   startGame(2);
   PressPad(RIGHT);  // taken in frame 1
   std::vector<int> columns;
@@ -23,8 +23,8 @@ TEST_F(SepulcrinoGame, HeldDirectionStepsInTheFourthFrameThenEveryFifthAndStopsA
     columns.push_back(cursorCol);
   }
   //                     frame 1  2  3  4  5 ...
-  const std::vector<int> expected = {5, 5, 5, 5, 6, 6, 6, 6, 6, 7, 7, 7, 7,
-                                     7, 8, 8, 8, 8, 8, 9, 9, 9, 9, 9, 9, 9};
+  const std::vector<int> expected = {6, 6, 6, 6, 6, 7, 7, 7, 7, 7, 8, 8, 8,
+                                     8, 8, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
   EXPECT_EQ(columns, expected);
   EXPECT_EQ(cursorRow, 5);
 }
@@ -39,7 +39,7 @@ TEST_F(SepulcrinoGame, CursorMovesOnlyWhileEveryPressedDirectionIsHeld) {
     int framesRun;
     int cursorTomb;
   } cases[] = {
-      {"released before the fourth frame", 55, {DOWN}, 3, DOWN, 20, 55},
+      {"released before the first repeat", 55, {DOWN}, 3, DOWN, 20, 65},
       {"two directions move diagonally", 55, {UP, LEFT}, 0, 0, 5, 44},
       {"releasing one stops both", 55, {UP, LEFT}, 5, LEFT, 30, 44},
       {"top-left corner holds", 0, {UP, LEFT}, 0, 0, 20, 0},
@@ -59,6 +59,51 @@ TEST_F(SepulcrinoGame, CursorMovesOnlyWhileEveryPressedDirectionIsHeld) {
     frames(1);
     EXPECT_EQ(cursorRow * 10 + cursorCol, c.cursorTomb) << c.name;
   }
+}
+
+// A tap moves the cursor one tomb in the frame that takes the press, however soon the
+// release follows; a direction that cannot move does nothing.
+TEST_F(SepulcrinoGame, ATapMovesTheCursorOneTombAtOnce) {
+  const struct {
+    const char* name;
+    int firstTomb;
+    std::vector<int> pressed;  // together
+    int heldFrames;            // frames run before the release; 0: taken in the press's frame
+    int tomb;                  // after the press's frame, and still 20 frames later
+  } cases[] = {
+      {"within one frame", 55, {RIGHT}, 0, 56},
+      {"within three frames", 55, {LEFT}, 3, 54},
+      {"two directions in one frame", 55, {UP, RIGHT}, 0, 46},
+      {"at the right edge", 59, {RIGHT}, 0, 59},
+      {"at the bottom edge, sliding along it", 94, {DOWN, LEFT}, 2, 93},
+      {"at the top-left corner", 0, {UP, LEFT}, 0, 0},
+  };
+  startGame(2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cursorRow = c.firstTomb / 10;
+    cursorCol = c.firstTomb % 10;
+    for (int button : c.pressed) PressPad(button);
+    if (c.heldFrames > 0) {
+      frames(1);
+      EXPECT_EQ(cursorRow * 10 + cursorCol, c.tomb) << "at once";
+      frames(c.heldFrames - 1);
+    }
+    for (int button : c.pressed) ReleasePad(button);
+    frames(1);
+    EXPECT_EQ(cursorRow * 10 + cursorCol, c.tomb);
+    frames(20);
+    EXPECT_EQ(cursorRow * 10 + cursorCol, c.tomb);
+  }
+
+  // Taps in consecutive frames each move, sooner than a held direction repeats.
+  cursorRow = cursorCol = 5;
+  for (int tap = 1; tap <= 3; ++tap) {
+    pressAndRelease(RIGHT);
+    frames(1);
+    EXPECT_EQ(cursorCol, 5 + tap);
+  }
+  EXPECT_EQ(cursorRow, 5);
 }
 
 TEST_F(SepulcrinoGame, OnTheComputersTurnThePadNeitherMovesNorOpensAndOneTombIsOpened) {

@@ -7,11 +7,11 @@
 
 namespace {
 
-// Steps the cursor one tomb with a held direction: it moves in the fifth frame.
+// Steps the cursor one tomb with a tap, as a player does.
 void stepCursor(int direction) {
   PressPad(direction);
-  for (int frame = 0; frame < 5; ++frame) runFrame();
   ReleasePad(direction);
+  runFrame();
 }
 
 // A player who reads the pointing occupants: the first openable tomb that they allow.
