@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "glibc_random.h"
 #include "handheld.h"
 
 namespace {
@@ -76,6 +77,19 @@ SDL_Surface* DisplayFormat(SDL_Surface* picture) { return SDL_DisplayFormat(pict
 bool ToggleFullScreen() { return false; }
 
 WindowLayout CurrentWindowLayout() { return WindowLayout{}; }
+
+// The C library's rand() and srand() as the GNU C library draws them: the games' recordings,
+// and the games themselves, draw the same numbers after the same seed as on a desktop.
+namespace {
+GlibcRandom randomState = [] {
+  GlibcRandom random;
+  GlibcRandomSeed(&random, 1);
+  return random;
+}();
+}  // namespace
+
+extern "C" void srand(unsigned seed) { GlibcRandomSeed(&randomState, seed); }
+extern "C" int rand() { return GlibcRandomNext(&randomState); }
 
 // ---- What the page's script calls ----
 

@@ -4,6 +4,8 @@
 // replays in the page with --check; cargohopper's score table survives a reload. Then it
 // reports each page's transfer sizes, the frame times the page measured and the first frame.
 //   node web/test/web_test.js SITE [--recordings FOLDER] [--screenshots FOLDER]
+// FOLDER of recordings: the repository, whose <game>/recordings/ hold each game's.
+// WEB_GAMES="game ..." tests only those games.
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -12,7 +14,8 @@ const zlib = require("zlib");
 const puppeteer = require("puppeteer-core");
 const {serve} = require("../serve.js");
 
-const games = (process.env.WEB_GAMES || "sepulcrino cargohopper blockdrop").split(" ");
+// blockdrop's tick runs on a thread of its own, which a page does not have yet: it has no page.
+const games = (process.env.WEB_GAMES || "sepulcrino cargohopper").split(" ");
 const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
 
 function parse(argv) {
@@ -157,10 +160,10 @@ async function testGame(browser, base, options, game, report) {
 
 function recordingsOf(options, game) {
   if (!options.recordings) return [];
-  const folder = path.join(options.recordings, game);
+  const folder = path.join(options.recordings, game, "recordings");
   if (!fs.existsSync(folder)) return [];
-  return fs.readdirSync(folder).filter((name) => !name.endsWith(".sh") && !name.startsWith("."))
-    .map((name) => path.join(game, name));
+  return fs.readdirSync(folder).filter((name) => name.endsWith(".rec"))
+    .map((name) => `${game}/recordings/${name}`);
 }
 
 // The recording played in the page with --check: every recorded frame hash must match.
@@ -203,8 +206,10 @@ function printReport(report) {
 
 async function main() {
   const options = parse(process.argv.slice(2));
-  const mounts = [{prefix: "/recordings/", folder: options.recordings || options.site},
-                  {prefix: "/", folder: options.site}];
+  // Only the games' recordings folders are served beside the site.
+  const mounts = games.filter(() => options.recordings).map((game) => ({
+    prefix: `/recordings/${game}/recordings/`, folder: path.join(options.recordings, game, "recordings")}));
+  mounts.push({prefix: "/", folder: options.site});
   const server = serve({root: options.site, port: 0, mounts});
   await new Promise((resolve) => server.on("listening", resolve));
   const base = `http://127.0.0.1:${server.address().port}/`;
