@@ -223,7 +223,7 @@ async function main() {
   try {
     const {page, problems} = await openPage(browser, base);
     const links = await page.$$eval("a", (as) => as.map((a) => a.getAttribute("href")));
-    check("index lists the three games", games.every((game) => links.includes(game + "/")) && !problems.length);
+    check("index links every game's page", games.every((game) => links.includes(game + "/")) && !problems.length);
     await page.close();
     for (const game of games) await testGame(browser, base, options, game, report);
   } finally {
