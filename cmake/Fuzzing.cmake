@@ -8,3 +8,5 @@ endif()
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
                     -fno-sanitize-recover=all -g -fno-omit-frame-pointer)
 add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+# Every game's fuzz targets (scripts/fuzz builds this).
+add_custom_target(fuzzers)

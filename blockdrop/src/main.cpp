@@ -17,6 +17,7 @@
 #include "blockdrop.h"
 #include "handheld.h"
 #include "key_green.h"
+#include "start_up.h"
 
 // iImage, iBack, iDigit and iKerv, each after its length (iImage_size ...).
 #include "blockdrop_pictures.inc"
@@ -410,15 +411,18 @@ bool tickStopping = false;  // guarded by tickMutex
 
 int Init() {
   if (SDL_Init(0x231) < 0) {
-    printf("Unable to init SDL: %s\n", SDL_GetError());
+    PrintStartupFailure("Unable to init SDL: %s\n", SDL_GetError());
     return 0;
   }
   screen = OpenScreen(16, SDL_FULLSCREEN);
   if (!screen) {
-    printf("Unable to set 320x240 video: %s\n", SDL_GetError());
+    PrintStartupFailure("Unable to set 320x240 video: %s\n", SDL_GetError());
     return 0;
   }
-  if (OpenAudio() < 0) return 0;
+  if (OpenAudio() < 0) {
+    ReportSilentFailure("blockdrop", "cannot open the audio");
+    return 0;
+  }
   image = InScreenFormat(DecodeKeyed(tilesPicture));
   back = InScreenFormat(DecodePicture(backPicture));
   SetDigit(10, 13);
@@ -578,6 +582,7 @@ int RunBlockdrop() {
 
 #ifndef BLOCKDROP_GAME_LIBRARY
 int main(int argc, char** argv) {
+  OpenClosedStandardStreams();
   TakeDesktopOptions(argc, argv, "Blockdrop");
   return RunBlockdrop();
 }

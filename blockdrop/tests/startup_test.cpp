@@ -16,25 +16,40 @@ const unsigned char Garbage[] = "not a picture at all";
 }  // namespace
 
 TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
+  // A desktop build also says on standard error why it could not start.
+  const bool desktop = IsDesktopBuild();
   struct Case {
     const char* what;
     void (*breakIt)();
     const char* message;  // what comes before the system menu's line, up to SDL's reason
+    const char* error;    // the one line on standard error, up to SDL's reason; "": none
   } cases[] = {
-      {"no SDL", [] { setenv("SDL_VIDEODRIVER", "nonesuch", 1); }, "Unable to init SDL: "},
-      {"no audio device", [] { setenv("SDL_AUDIODRIVER", "nonesuch", 1); }, ""},
+      {"no SDL", [] { setenv("SDL_VIDEODRIVER", "nonesuch", 1); },
+       "Unable to init SDL: ", desktop ? "Unable to init SDL: " : ""},
+      {"no audio device", [] { setenv("SDL_AUDIODRIVER", "nonesuch", 1); }, "",
+       desktop ? "blockdrop: cannot open the audio: " : ""},
       {"a broken picture",
        [] {
          backPicture = {Garbage, sizeof Garbage};
        },
-       ""},
+       "", ""},
   };
   for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
     const ChildResult child = RunInChild([&] {
       c.breakIt();
       returnToSystemMenu = MenuLine;
       return RunBlockdrop();
     });
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string error = c.error;
+    if (error.empty()) {
+      EXPECT_EQ(errors, "") << c.what;
+    } else {
+      EXPECT_EQ(errors.substr(0, error.size()), error) << c.what << ": " << errors;
+      EXPECT_GT(errors.size(), error.size() + 1) << c.what << ": SDL's reason follows";
+      EXPECT_EQ(errors.find('\n'), errors.size() - 1) << c.what << ": one line: " << errors;
+    }
     const std::string message = c.message;
     EXPECT_EQ(child.output.substr(0, message.size()), message) << c.what << ": " << child.output;
     if (message.empty()) {

@@ -39,9 +39,6 @@ bool assetMissing = false;
 
 namespace {
 
-// The longest sound file read at start-up.
-constexpr size_t SoundFileLimit = 8 * 1024 * 1024;
-
 // Start-up-checked files that LoadGameAssets has tried in this run: each was named already if
 // it could not be used, so the check of the others leaves it out.
 bool triedAtStartup[sizeof AssetFile::StartupChecked / sizeof AssetFile::StartupChecked[0]];

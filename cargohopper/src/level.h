@@ -23,6 +23,8 @@ constexpr int MaxMapWidth = 36, MaxMapHeight = 30;
 // The flight never shows more than the sizes above; larger pictures only cost memory, which
 // the handheld has 64 MB of.
 constexpr int MaxLevelPictureWidth = 1024, MaxLevelPictureHeight = 1024;
+// Enough for any level file: its reader takes at most 252 lines of 78 bytes.
+constexpr size_t LevelFileLimit = 64 * 1024;
 // One mini-map pixel covers this many terrain pixels each way (a tenth of the screen position).
 constexpr int MapScale = 20;
 

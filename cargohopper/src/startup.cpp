@@ -12,6 +12,7 @@
 #include "game_assets.h"
 #include "handheld.h"
 #include "seams.h"
+#include "start_up.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ int StartCargohopper() {
   }
   Progress("INITAUDIO");
   if (OpenAudio() < 0) {
-    Progress("Unable to open audio!");
+    PrintStartupFailure("Unable to open audio!\n");
     exit(1);
   }
   Progress("SDL running");

@@ -1,5 +1,7 @@
 // The level checker on small fixture levels: a sound one passes, and each fault is reported.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -175,6 +177,28 @@ TEST_F(LevelCheck, NamesAMissingPicture) {
   EXPECT_EQ(CheckLevelFolder((dataDir / "missing").string(), ""), 1);
   report = testing::internal::GetCapturedStdout();
   EXPECT_NE(report.find("missing/map.png: cannot be loaded"), std::string::npos) << report;
+}
+
+// A FIFO in a picture's place is refused at once, never waited on; an alarm ends the test
+// program should the checker hang.
+TEST_F(LevelCheck, AFifoPictureIsRefusedAtOnce) {
+  for (const char* picture :
+       {AssetFile::LevelTerrain, AssetFile::LevelBackground, AssetFile::LevelMap}) {
+    SCOPED_TRACE(picture);
+    const std::string name = std::string("fifo-") + picture;
+    Check(FixtureLevel(), name);
+    const fs::path file = dataDir / name / picture;
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    alarm(10);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(CheckLevelFolder((dataDir / name).string(), ""), 1);
+    report = testing::internal::GetCapturedStdout();
+    alarm(0);
+    EXPECT_NE(report.find(file.string() + ": cannot be loaded: not a regular file\n"),
+              std::string::npos)
+        << report;
+  }
 }
 
 }  // namespace

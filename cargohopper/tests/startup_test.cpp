@@ -111,8 +111,10 @@ TEST(CargohopperStartup, FailedStartUpIsReportedAndEndsWithStatusOne) {
       {"no SDL", "no-such-driver", "dummy", "Init SDL\nsystem menu\n",
        "SDL could not be initialized: "},
       // No system menu: the program ends at once.
+      // A desktop build writes the line on standard error too.
       {"no audio", "dummy", "none",
-       "Init SDL\nINITSCREEN\nINITSCREEN : DONE\nINITAUDIO\nUnable to open audio!\n", ""},
+       "Init SDL\nINITSCREEN\nINITSCREEN : DONE\nINITAUDIO\nUnable to open audio!\n",
+       IsDesktopBuild() ? "Unable to open audio!\n" : ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,7 +2,6 @@
 #include "level_audit.h"
 
 #include <SDL/SDL.h>
-#include <SDL/SDL_image.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -109,12 +108,16 @@ SDL_Surface* ConvertToScreenFormat(SDL_Surface* picture) {
 
 Uint32 KeyIn(SDL_Surface* s) { return SDL_MapRGB(s->format, KeyRed, KeyGreen, KeyBlue) & 0xffff; }
 
-// Loaded and converted as the game loads it; null (after a problem) when it cannot be read.
+// The checker reports a picture's size itself (CheckSize), so it reads any size up to this.
+constexpr PictureSize AnySize = {1, 1, 4096, 4096};
+
+// Read through the game's picture reader (a regular PNG file within its bound) and converted
+// as the game converts it; null (after a problem) when it cannot be read.
 SDL_Surface* LoadScreenPicture(const std::string& path, bool keyed,
                                SDL_Surface** original = nullptr) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* loaded = ReadPngPicture(path.c_str(), AnySize);
   if (!loaded) {
-    Problem(path + ": cannot be loaded: " + IMG_GetError());
+    Problem(path + ": cannot be loaded: " + SDL_GetError());
     return nullptr;
   }
   SDL_Surface* converted = ConvertToScreenFormat(loaded);

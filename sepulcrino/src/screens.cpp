@@ -8,8 +8,9 @@
 const char* const helpLines[HelpLineCount] = {
     "El objetivo del juego es encontrar al fulanito que se ha",
     "escondido en una de las tumbas.",
-    "Algunas de las tumbas estar\xe1n vac\xed"
-    "as, otras atascadas,",
+    // Split after the \xed escape, which would otherwise take the "a" as a hex digit.
+    ("Algunas de las tumbas estar\xe1n vac\xed"
+     "as, otras atascadas,"),
     "pero insistiendo se abrir\xe1n.",
     "Tambi\xe9n encontraremos ocupantes que nos indicar\xe1n",
     "hacia qu\xe9 lado se ha escondido el fulanito. La",

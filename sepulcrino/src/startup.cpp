@@ -10,6 +10,7 @@
 #include "assets.h"
 #include "frame_step.h"
 #include "handheld.h"
+#include "start_up.h"
 
 namespace {
 
@@ -31,16 +32,19 @@ void (*returnToSystemMenu)() = ReturnToSystemMenu;
 
 StartResult startSepulcrino() {
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+    ReportSilentFailure("sepulcrino", "cannot start SDL");
     return StartResult::NoScreen;
   }
   screen = OpenScreen(32, 0);
   SDL_WM_SetCaption("Sepulcrino", "Sepulcrino");
-  if (!screen) return StartResult::NoScreen;
+  if (!screen) {
+    ReportSilentFailure("sepulcrino", "cannot open the screen");
+    return StartResult::NoScreen;
+  }
   SDL_ShowCursor(SDL_DISABLE);
   OpenPad();
   keyboardIsPad = KeyboardReplacesPad();
-  TTF_Init();
-  font = TTF_OpenFont(FontPath.c_str(), FontPointSize);
+  openFont();
   OpenAudio();  // without a sound device the game plays silently
   srand(randomSeed());
   loadImages();

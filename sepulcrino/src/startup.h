@@ -18,7 +18,7 @@ extern void (*returnToSystemMenu)();
 
 enum class StartResult {
   Ready,
-  NoScreen,      // SDL or the video mode failed: main returns 1, nothing printed
+  NoScreen,      // SDL or the video mode failed: main returns 1 (a desktop build says why)
   MissingAsset,  // a picture, sound or the font is missing or unreadable (already printed)
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets.h"
 #include "data_files.h"
 #include "harness.h"
 
@@ -67,6 +68,21 @@ TEST(SepulcrinoData, EveryPictureIsAPlainPaletteImageOfItsSize) {
   EXPECT_LE(42 + title->w, 320);
   EXPECT_LE(title->h, 150);
   SDL_FreeSurface(title);
+  StopSdl();
+}
+
+// The game's own reader takes every picture with the sizes and palette it asks for.
+TEST(SepulcrinoData, EveryPictureReadsAsTheGameReadsIt) {
+  ASSERT_NE(StartSdlWithScreen(32), nullptr);
+  ASSERT_EQ(imageFiles().size(), static_cast<size_t>(ImageCount));
+  for (const ImageFile& file : imageFiles()) {
+    SCOPED_TRACE(file.path);
+    std::string bytes, why, problem;
+    ASSERT_TRUE(ReadWholeFile(file.path.c_str(), PictureFileLimit, &bytes, &why)) << why;
+    SDL_Surface* image = decodeImage(file, bytes, &problem);
+    EXPECT_NE(image, nullptr) << problem;
+    SDL_FreeSurface(image);
+  }
   StopSdl();
 }
 

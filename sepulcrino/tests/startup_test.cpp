@@ -85,13 +85,17 @@ TEST_F(SepulcrinoStartup, WithoutASoundDeviceTheGamePlaysSilently) {
   EXPECT_EQ(systemMenuCalls, 1);
 }
 
-TEST_F(SepulcrinoStartup, NoScreenEndsWithStatusOneAndNothingElse) {
+// The handheld build stays silent; a desktop build says why in one line.
+TEST_F(SepulcrinoStartup, NoScreenEndsWithStatusOneAndOnADesktopOneLineWithSdlsReason) {
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   testing::internal::CaptureStderr();
   testing::internal::CaptureStdout();
   EXPECT_EQ(runSepulcrino(), 1);
+  const std::string reason = SDL_GetError();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            IsDesktopBuild() ? "sepulcrino: cannot start SDL: " + reason + "\n" : "");
+  EXPECT_FALSE(reason.empty());
   EXPECT_EQ(systemMenuCalls, 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 int OpenRegularFile(const char* path, std::string* why, FileCheck* check) {
@@ -16,11 +17,13 @@ int OpenRegularFile(const char* path, std::string* why, FileCheck* check) {
   const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     check->missing = errno == ENOENT;
+    check->unreadable = !check->missing;
     *why = strerror(errno);
     return -1;
   }
   struct stat info;
   if (fstat(fd, &info) != 0) {
+    check->unreadable = true;
     *why = strerror(errno);
     close(fd);
     return -1;
@@ -39,6 +42,8 @@ int OpenRegularFile(const char* path, std::string* why, FileCheck* check) {
 
 bool ReadRegularFile(const char* path, size_t limit, std::string* contents, std::string* why,
                      FileCheck* check) {
+  FileCheck ignored;
+  if (!check) check = &ignored;
   contents->clear();
   const int fd = OpenRegularFile(path, why, check);
   if (fd < 0) return false;
@@ -50,6 +55,7 @@ bool ReadRegularFile(const char* path, size_t limit, std::string* contents, std:
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       *why = strerror(errno);
+      check->unreadable = true;
       failed = true;
       break;
     }
@@ -59,4 +65,19 @@ bool ReadRegularFile(const char* path, size_t limit, std::string* contents, std:
   close(fd);
   if (failed) contents->clear();
   return !failed;
+}
+
+bool ReadWholeFile(const char* path, size_t limit, std::string* contents, std::string* why,
+                   FileCheck* check) {
+  if (!ReadRegularFile(path, limit + 1, contents, why, check)) return false;
+  if (contents->size() <= limit) return true;
+  contents->clear();
+  char text[64];
+  constexpr size_t MiB = 1024 * 1024;
+  if (limit % MiB == 0)
+    snprintf(text, sizeof text, "longer than %zu MiB", limit / MiB);
+  else
+    snprintf(text, sizeof text, "longer than %zu bytes", limit);
+  *why = text;
+  return false;
 }
