@@ -124,6 +124,11 @@ static SDL_Surface *LoadPNG(SDL_RWops *src)
 	return surface;
 }
 
+SDL_Surface *IMG_LoadPNG_RW(SDL_RWops *src)
+{
+	return src ? LoadPNG(src) : NULL;
+}
+
 SDL_Surface *IMG_Load_RW(SDL_RWops *src, int freesrc)
 {
 	if (src == NULL) {

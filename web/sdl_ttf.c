@@ -46,20 +46,24 @@ void TTF_Quit(void)
 	if (initialised && --initialised == 0) FT_Done_FreeType(library);
 }
 
-TTF_Font *TTF_OpenFont(const char *file, int ptsize)
+TTF_Font *TTF_OpenFontRW(SDL_RWops *src, int freesrc, int ptsize)
 {
 	if (!initialised) {
 		TTF_SetError("Library not initialized");
+		if (src && freesrc) SDL_RWclose(src);
 		return NULL;
 	}
-	SDL_RWops *src = SDL_RWFromFile(file, "rb");
-	if (src == NULL) return NULL;
-	int size = SDL_RWseek(src, 0, RW_SEEK_END);
-	SDL_RWseek(src, 0, RW_SEEK_SET);
+	if (src == NULL) {
+		TTF_SetError("Passed a NULL font source");
+		return NULL;
+	}
+	int start = SDL_RWtell(src);
+	int size = SDL_RWseek(src, 0, RW_SEEK_END) - start;
+	SDL_RWseek(src, start, RW_SEEK_SET);
 	TTF_Font *font = (TTF_Font *)calloc(1, sizeof(TTF_Font));
 	font->data = (unsigned char *)malloc(size > 0 ? size : 1);
 	int read = size > 0 && SDL_RWread(src, font->data, size, 1) == 1;
-	SDL_RWclose(src);
+	if (freesrc) SDL_RWclose(src);
 	if (!read || FT_New_Memory_Face(library, font->data, size, 0, &font->face) != 0 ||
 	    !FT_IS_SCALABLE(font->face) || FT_Set_Char_Size(font->face, 0, ptsize * 64, 0, 0) != 0) {
 		TTF_SetError("Couldn't load font file");
@@ -73,6 +77,11 @@ TTF_Font *TTF_OpenFont(const char *file, int ptsize)
 	font->descent = CEIL(FT_MulFix(font->face->descender, scale));
 	font->height = font->ascent - font->descent + 1;
 	return font;
+}
+
+TTF_Font *TTF_OpenFont(const char *file, int ptsize)
+{
+	return TTF_OpenFontRW(SDL_RWFromFile(file, "rb"), 1, ptsize);
 }
 
 void TTF_CloseFont(TTF_Font *font)

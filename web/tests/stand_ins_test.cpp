@@ -19,6 +19,7 @@
 
 extern "C" {
 SDL_Surface* WebImgLoad(const char* file);
+SDL_Surface* WebImgLoadPngRW(SDL_RWops* src);
 int WebTtfInit(void);
 void WebTtfQuit(void);
 TTF_Font* WebTtfOpenFont(const char* file, int ptsize);
@@ -162,6 +163,16 @@ TEST(WebStandIns, DecodeEveryKindOfPngAsSdlImage) {
     ExpectSameSurface(real, web, kind.name);
     ReleaseSurface(&real);
     ReleaseSurface(&web);
+    // The same through the PNG decoder's own call, on a read stream.
+    SDL_RWops* a = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_RWops* b = SDL_RWFromFile(file.c_str(), "rb");
+    real = IMG_LoadPNG_RW(a);
+    web = WebImgLoadPngRW(b);
+    ExpectSameSurface(real, web, std::string(kind.name) + " (read stream)");
+    ReleaseSurface(&real);
+    ReleaseSurface(&web);
+    SDL_RWclose(a);
+    SDL_RWclose(b);
     remove(file.c_str());
   }
 }

@@ -12,6 +12,7 @@ extern "C" {
 
 extern DECLSPEC SDL_Surface *SDLCALL IMG_Load(const char *file);
 extern DECLSPEC SDL_Surface *SDLCALL IMG_Load_RW(SDL_RWops *src, int freesrc);
+extern DECLSPEC SDL_Surface *SDLCALL IMG_LoadPNG_RW(SDL_RWops *src);
 
 #define IMG_SetError SDL_SetError
 #define IMG_GetError SDL_GetError

@@ -16,6 +16,7 @@ extern DECLSPEC int SDLCALL TTF_Init(void);
 extern DECLSPEC int SDLCALL TTF_WasInit(void);
 extern DECLSPEC void SDLCALL TTF_Quit(void);
 extern DECLSPEC TTF_Font *SDLCALL TTF_OpenFont(const char *file, int ptsize);
+extern DECLSPEC TTF_Font *SDLCALL TTF_OpenFontRW(SDL_RWops *src, int freesrc, int ptsize);
 extern DECLSPEC void SDLCALL TTF_CloseFont(TTF_Font *font);
 extern DECLSPEC SDL_Surface *SDLCALL TTF_RenderText_Blended(TTF_Font *font, const char *text,
                                                            SDL_Color fg);
