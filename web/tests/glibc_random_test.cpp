@@ -1,9 +1,9 @@
 // The page's rand() draws what the C library's draws after the same seed.
+#include "glibc_random.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
-#include "glibc_random.h"
 
 TEST(GlibcRandom, DrawsWhatTheCLibraryDrawsForEverySeed) {
   for (unsigned seed : {0u, 1u, 42u, 12345u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 1766000000u}) {

@@ -4,18 +4,18 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_ttf.h>
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <string>
 #include <vector>
 
-#include "screens.h"
 #include "handheld.h"
+#include "screens.h"
 
 extern "C" {
 SDL_Surface* WebImgLoad(const char* file);
@@ -49,8 +49,8 @@ void ExpectSameSurface(SDL_Surface* real, SDL_Surface* web, const std::string& w
   ASSERT_EQ(a->palette != nullptr, b->palette != nullptr) << what;
   if (a->palette) {
     ASSERT_EQ(a->palette->ncolors, b->palette->ncolors) << what;
-    EXPECT_EQ(0, memcmp(a->palette->colors, b->palette->colors,
-                        sizeof(SDL_Color) * a->palette->ncolors))
+    EXPECT_EQ(
+        0, memcmp(a->palette->colors, b->palette->colors, sizeof(SDL_Color) * a->palette->ncolors))
         << what;
   }
   const int rowBytes = real->w * a->BytesPerPixel;
@@ -96,7 +96,8 @@ std::string WritePng(const PngKind& kind) {
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (kind.colourType == PNG_COLOR_TYPE_PALETTE) {
     png_color colours[16];
-    for (int i = 0; i < 16; ++i) colours[i] = {png_byte(i * 16), png_byte(255 - i * 9), png_byte(i * 7)};
+    for (int i = 0; i < 16; ++i)
+      colours[i] = {png_byte(i * 16), png_byte(255 - i * 9), png_byte(i * 7)};
     png_set_PLTE(png, info, colours, 1 << std::min(kind.depth, 4));
     if (!kind.alphas.empty())
       png_set_tRNS(png, info, kind.alphas.data(), static_cast<int>(kind.alphas.size()), nullptr);
