@@ -18,8 +18,8 @@ int RunGenerator(int argc, char** argv, const char* usage, int argumentCount,
 }
 
 int RunDataGenerator(int argc, char** argv, WriteDataFolder write) {
-  return RunGenerator(argc, argv, "<art folder> <data folder>", 2,
+  return RunGenerator(argc, argv, "<art folder> <data folder> <icon folder>", 3,
                       [write](const std::vector<std::string>& folders, std::string* error) {
-                        return write(folders[0], folders[1], error);
+                        return write(folders[0], folders[1], folders[2], error);
                       });
 }

@@ -16,7 +16,8 @@ using GeneratorBody =
 int RunGenerator(int argc, char** argv, const char* usage, int argumentCount,
                  const GeneratorBody& body);
 
-// A data generator as add_game_data runs it: <art folder> <data folder>.
+// A data generator as add_game_data runs it: <art folder> <data folder> <icon folder>; the
+// icons go to the icon folder (see icons.h).
 using WriteDataFolder = bool (*)(const std::string& artDir, const std::string& dataDir,
-                                 std::string* error);
+                                 const std::string& iconDir, std::string* error);
 int RunDataGenerator(int argc, char** argv, WriteDataFolder write);

@@ -28,15 +28,19 @@ function(add_asset_generator name)
 endfunction()
 
 # add_game_data(GAME GENERATOR gen SOURCES_DIR dir [FONT]): runs the generator at build time
-# into <game build folder>/data, with the art sources of `dir`; FONT also copies the font
-# as data/arial.ttf with its licence. Makes the target <GAME>_data.
+# into <game build folder>/data, with the art sources of `dir`, and the game's menu icons
+# into <game build folder>/icons; FONT also copies the font as data/arial.ttf with its
+# licence. Makes the target <GAME>_data.
 function(add_game_data game)
   cmake_parse_arguments(ARG "FONT" "GENERATOR;SOURCES_DIR" "" ${ARGN})
   set(data_dir ${CMAKE_CURRENT_BINARY_DIR}/data)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/data.stamp)
   file(GLOB_RECURSE art_files CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*)
-  set(commands COMMAND ${CMAKE_COMMAND} -E make_directory ${data_dir}
-               COMMAND ${ARG_GENERATOR} ${ARG_SOURCES_DIR} ${data_dir})
+  # The icons are written afresh: a size the art no longer gives must not stay behind.
+  set(commands COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_CURRENT_BINARY_DIR}/icons
+               COMMAND ${CMAKE_COMMAND} -E make_directory ${data_dir}
+               COMMAND ${ARG_GENERATOR} ${ARG_SOURCES_DIR} ${data_dir}
+                       ${CMAKE_CURRENT_BINARY_DIR}/icons)
   if(ARG_FONT)
     list(APPEND commands
       COMMAND ${CMAKE_COMMAND} -E copy ${FONT_FILE} ${data_dir}/arial.ttf

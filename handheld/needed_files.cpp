@@ -2,6 +2,7 @@
 #include <SDL/SDL_mixer.h>
 
 #include "handheld.h"
+#include "wav_check.h"
 
 bool CheckNeededFiles(const std::vector<NeededFile>& files, bool firstOnly,
                       void (*report)(const char* path, const char* why)) {
@@ -20,6 +21,10 @@ bool MixerIsOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
 const char* SoundProblem(SDL_RWops* file) {
   if (!file) return "missing or unreadable";
+  if (const char* problem = WavShapeProblem(file)) {
+    SDL_RWclose(file);
+    return problem;
+  }
   if (MixerIsOpen()) {
     Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
     if (!chunk) return "not a sound the mixer can play";

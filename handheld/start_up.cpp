@@ -39,3 +39,9 @@ void PrintStartupFailure(const char* format, ...) {
   vprintf(format, args);
   va_end(args);
 }
+
+int StartSdl(Uint32 flags) {
+  const int result = SDL_Init(flags);
+  if (result == 0 || !(flags & SDL_INIT_AUDIO)) return result;
+  return SDL_Init(flags & ~SDL_INIT_AUDIO);
+}

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "handheld.h"
+#include "installed_game.h"
+#include "oversize_note.h"
 
 namespace {
 
@@ -86,6 +88,9 @@ SDL_Surface* OpenDesktopScreen(int bitsPerPixel, Uint32 videoFlags) {
     }
   }
   desktop.windowScale = ChosenWindowScale();
+  const std::string note =
+      OversizeNote(desktop.windowScale, desktop.displayWidth, desktop.displayHeight);
+  if (!note.empty()) fprintf(stderr, "%s\n", note.c_str());
   const bool is32 = bitsPerPixel > 16;
   desktop.frame = SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, is32 ? 32 : 16,
                                        is32 ? 0xFF0000 : 0xF800, is32 ? 0x00FF00 : 0x07E0,
@@ -264,6 +269,7 @@ int DefaultWindowScale(int displayWidth, int displayHeight) {
 
 void TakeDesktopOptions(int argc, char** argv, const char* title) {
   if (!IsDesktopBuild()) return;
+  StartInstalledGame(argc, argv);
   windowTitle = title;
   for (int i = 1; i < argc; ++i) {
     const char* value = nullptr;

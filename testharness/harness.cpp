@@ -91,6 +91,15 @@ Rgb ReadRgb(SDL_Surface* surface, int x, int y) {
   return colour;
 }
 
+bool LibraryShowsRle() {
+  SDL_Surface* probe = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 16, 0xF800, 0x07E0, 0x001F, 0);
+  if (!probe) return false;
+  SDL_SetColorKey(probe, SDL_SRCCOLORKEY | SDL_RLEACCEL, 0);
+  const bool shown = (probe->flags & SDL_RLEACCELOK) != 0;
+  SDL_FreeSurface(probe);
+  return shown;
+}
+
 std::vector<Uint32> RawPixels(SDL_Surface* surface) {
   std::vector<Uint32> pixels;
   SDL_LockSurface(surface);

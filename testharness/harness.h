@@ -60,6 +60,11 @@ class ScopedEnvironmentVariable {
 
 // The colour of one pixel of any surface (any depth, palette or true colour).
 Rgb ReadRgb(SDL_Surface* surface, int x, int y);
+
+// Whether the SDL 1.2 library running shows run-length encoding in a surface's flags: the
+// classic one sets SDL_RLEACCELOK when a colour key asks for it (and SDL_RLEACCEL once
+// encoded); sdl12-compat encodes inside SDL 2 and shows neither.
+bool LibraryShowsRle();
 // Every pixel's raw value, row by row: for comparing two surfaces of one format exactly.
 std::vector<Uint32> RawPixels(SDL_Surface* surface);
 

@@ -30,11 +30,13 @@ RgbImage ParseXwd(const std::string& d) {
                bitsPerPixel = h[11], bytesPerLine = h[12], masks[3] = {h[14], h[15], h[16]},
                colours = h[19];
   const size_t start = headerSize + size_t(colours) * 12;
-  if ((bitsPerPixel != 32 && bitsPerPixel != 16) ||
-      start + size_t(height) * bytesPerLine > d.size())
+  // Pixels of a depth-24 screen lie in 4 bytes; xwd names them 32 or, for the root window
+  // while sdl12-compat shows a full screen, 24 bits.
+  int pixelBytes = int(bitsPerPixel / 8);
+  if (bitsPerPixel == 24 && bytesPerLine >= width * 4) pixelBytes = 4;
+  if ((pixelBytes != 4 && pixelBytes != 2) || start + size_t(height) * bytesPerLine > d.size())
     return {};
   RgbImage picture(static_cast<int>(width), static_cast<int>(height));
-  const int pixelBytes = int(bitsPerPixel / 8);
   for (Uint32 y = 0; y < height; ++y) {
     for (Uint32 x = 0; x < width; ++x) {
       const unsigned char* p = bytes + start + y * bytesPerLine + x * pixelBytes;

@@ -1,11 +1,12 @@
 // Draws blockdrop's four built-in pictures and writes them as C++ source that the game
-// includes: usage make_blockdrop_pictures <output file>.
+// includes, and its menu icons: usage make_blockdrop_pictures <output file> <icon folder>.
 #include <string>
 #include <vector>
 
 #include "bar_colours.h"
 #include "embed_file.h"
 #include "generator_main.h"
+#include "icons.h"
 #include "image_files.h"
 #include "key_green.h"
 
@@ -145,11 +146,33 @@ bool WritePictureSource(const std::string& path, std::string* error) {
   return WriteBytes(path, std::vector<uint8_t>(source.begin(), source.end()), error);
 }
 
+// The menu icon: four of the game's tiles, red, blue, yellow and green, filling a square of
+// black.
+bool WriteMenuIcons(const std::string& folder, std::string* error) {
+  constexpr int Tile = 15, Side = 32, Margin = (Side - 2 * Tile) / 2;
+  const RgbImage tiles = DrawTiles();
+  const int kinds[2][2] = {{0, 1}, {5, 2}};  // kind - 1, by row and column
+  RgbImage icon(Side, Side);
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 2; ++column) {
+      for (int y = 0; y < Tile; ++y) {
+        for (int x = 0; x < Tile; ++x) {
+          const Rgb pixel = tiles.at(kinds[row][column] * Tile + x, y);
+          if (!(pixel == KeyGreen))
+            icon.at(Margin + column * Tile + x, Margin + row * Tile + y) = pixel;
+        }
+      }
+    }
+  }
+  return WriteIcons(icon, folder, "blockdrop", error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunGenerator(argc, argv, "<output file>", 1,
+  return RunGenerator(argc, argv, "<output file> <icon folder>", 2,
                       [](const std::vector<std::string>& arguments, std::string* error) {
-                        return WritePictureSource(arguments[0], error);
+                        return WritePictureSource(arguments[0], error) &&
+                               WriteMenuIcons(arguments[1], error);
                       });
 }

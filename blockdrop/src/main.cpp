@@ -410,7 +410,7 @@ bool tickStopping = false;  // guarded by tickMutex
 }  // namespace
 
 int Init() {
-  if (SDL_Init(0x231) < 0) {
+  if (StartSdl(0x231) < 0) {
     PrintStartupFailure("Unable to init SDL: %s\n", SDL_GetError());
     return 0;
   }

@@ -262,8 +262,10 @@ TEST_F(GameTest, TicksDrawTheSamePixelsWithTheConvertedPicturesAsWithTheDecodedO
     EXPECT_EQ(converted->format->Gmask, screen->format->Gmask);
     EXPECT_EQ(converted->format->Bmask, screen->format->Bmask);
   }
-  EXPECT_EQ(image->flags & (SDL_SRCCOLORKEY | SDL_RLEACCELOK), SDL_SRCCOLORKEY | SDL_RLEACCELOK)
-      << "the tiles keep their key, run-length encoded";
+  EXPECT_TRUE(image->flags & SDL_SRCCOLORKEY) << "the tiles keep their key";
+  if (LibraryShowsRle()) {
+    EXPECT_TRUE(image->flags & SDL_RLEACCELOK) << "the tiles' key is run-length encoded";
+  }
   EXPECT_EQ(back->flags & SDL_SRCCOLORKEY, 0u);
 
   SDL_Surface* decodedTiles = DecodePicture(tilesPicture);

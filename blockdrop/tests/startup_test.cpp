@@ -22,17 +22,22 @@ TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
     const char* what;
     void (*breakIt)();
     const char* message;  // what comes before the system menu's line, up to SDL's reason
-    const char* error;    // the one line on standard error, up to SDL's reason; "": none
+    // Where the library fails a later step instead, that step's message and error line:
+    // without a video device the classic SDL 1.2 refuses SDL_Init, sdl12-compat the video mode.
+    const char* orMessage;
+    const char* error;  // the one line on standard error, up to SDL's reason; "": none
+    const char* orError;
   } cases[] = {
       {"no SDL", [] { setenv("SDL_VIDEODRIVER", "nonesuch", 1); },
-       "Unable to init SDL: ", desktop ? "Unable to init SDL: " : ""},
-      {"no audio device", [] { setenv("SDL_AUDIODRIVER", "nonesuch", 1); }, "",
-       desktop ? "blockdrop: cannot open the audio: " : ""},
+       "Unable to init SDL: ", "Unable to set 320x240 video: ",
+       desktop ? "Unable to init SDL: " : "", desktop ? "Unable to set 320x240 video: " : ""},
+      {"no audio device", [] { setenv("SDL_AUDIODRIVER", "nonesuch", 1); }, "", nullptr,
+       desktop ? "blockdrop: cannot open the audio: " : "", nullptr},
       {"a broken picture",
        [] {
          backPicture = {Garbage, sizeof Garbage};
        },
-       "", ""},
+       "", nullptr, "", nullptr},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStderr();
@@ -42,7 +47,9 @@ TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
       return RunBlockdrop();
     });
     const std::string errors = testing::internal::GetCapturedStderr();
-    const std::string error = c.error;
+    const bool later = c.orMessage && child.output.rfind(c.orMessage, 0) == 0;
+    const std::string message = later ? c.orMessage : c.message;
+    const std::string error = later ? c.orError : c.error;
     if (error.empty()) {
       EXPECT_EQ(errors, "") << c.what;
     } else {
@@ -50,7 +57,6 @@ TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
       EXPECT_GT(errors.size(), error.size() + 1) << c.what << ": SDL's reason follows";
       EXPECT_EQ(errors.find('\n'), errors.size() - 1) << c.what << ": one line: " << errors;
     }
-    const std::string message = c.message;
     EXPECT_EQ(child.output.substr(0, message.size()), message) << c.what << ": " << child.output;
     if (message.empty()) {
       EXPECT_EQ(child.output, "system menu\n") << c.what;

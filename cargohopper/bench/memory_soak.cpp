@@ -3,6 +3,8 @@
 // the fourth, a new game from level 1, as the menu starts it). Prints the resident memory
 // after 2 and after 40 levels; exits 1 when they differ by more than 1 MiB.
 // Run from the build's cargohopper/ folder (it reads data/).
+#include <SDL/SDL_mixer.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +94,13 @@ int main() {
   GetTicks = Clock;
   // The level loads print their progress lines: keep them out of the figures.
   if (!freopen("/dev/null", "w", stdout)) return 1;
+  // The audio closes and SDL ends before the process does, as when the game leaves: with
+  // sdl12-compat, SDL 2's audio thread may otherwise still call into a library being torn
+  // down at exit.
+  atexit([] {
+    Mix_CloseAudio();
+    SDL_Quit();
+  });
   if (StartCargohopper() != 0 || !NewGame()) {
     fprintf(stderr, "could not start level 1 (run from the build's cargohopper/)\n");
     return 1;

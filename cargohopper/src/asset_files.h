@@ -36,14 +36,15 @@ constexpr const char* ArrowLeftDown = "data/lu.png";
 // Sounds.
 constexpr const char* ExplodeSound = "data/explode.wav";
 constexpr const char* RocketSound = "data/rocket.wav";
-// The score table; written by the game, never by the build.
-constexpr const char* Scores = "data/hs.txt";
+// The score table; written by the game, never by the build. It lies in data/ unless the
+// start-up places it in another folder (PlaceScoreTable), with the three files beside it.
+inline const char* Scores = "data/hs.txt";
 // Beside the score table: the lock a game holds while it reads, merges and writes the table;
 // the pattern of the unique file a new table is written to before it is renamed over the old
 // one; and where a file that is not a score table is moved aside.
-constexpr const char* ScoresLock = "data/hs.txt.lock";
-constexpr const char* ScoresTemp = "data/hs.txt.XXXXXX";
-constexpr const char* ScoresBad = "data/hs.txt.bad";
+inline const char* ScoresLock = "data/hs.txt.lock";
+inline const char* ScoresTemp = "data/hs.txt.XXXXXX";
+inline const char* ScoresBad = "data/hs.txt.bad";
 
 // Level n lives in the folder made from this format, with these four files.
 constexpr const char* LevelFolderFormat = "data/level00%i/";

@@ -184,22 +184,19 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// Writes the table to a file of its own beside the table, flushed to disk, and renames it
-// over the table, so that a power failure leaves either the old table or the new one; then
-// flushes the folder, which holds the rename. The new table keeps the old one's permissions.
-// False when a step failed; the old file is then kept and the new one removed.
-bool WriteScoreFile(const ScoreRecord* table, const ScoreFile& old) {
-  unsigned char bytes[ScoreFileBytes];
-  EncodeScoreFile(table, bytes);
+// Writes the table's bytes to a file of its own beside the table, flushed to disk, and renames
+// it over the table, so that a power failure leaves either the old table or the new one; then
+// flushes the folder, which holds the rename. False when a step failed; the old file is then
+// kept and the new one removed.
+bool WriteScoreBytes(const unsigned char* bytes, size_t size, mode_t mode) {
   std::string temp = AssetFile::ScoresTemp;
   const int fd = mkostemp(&temp[0], O_CLOEXEC);
   if (fd < 0) {
     fprintf(stderr, "%s: cannot create: %s\n", temp.c_str(), strerror(errno));
     return false;
   }
-  const mode_t mode = old.read == FileRead::Missing ? NewFileMode() : old.mode;
   const char* step = nullptr;
-  if (!WriteAll(fd, bytes, sizeof bytes)) {
+  if (!WriteAll(fd, bytes, size)) {
     step = "write";
   } else if (fchmod(fd, mode) != 0) {
     step = "set the permissions of";
@@ -229,6 +226,14 @@ bool WriteScoreFile(const ScoreRecord* table, const ScoreFile& old) {
   if (folderFd >= 0) close(folderFd);
   if (SyncAll) SyncAll();
   return true;
+}
+
+// The new table keeps the old one's permissions.
+bool WriteScoreFile(const ScoreRecord* table, const ScoreFile& old) {
+  unsigned char bytes[ScoreFileBytes];
+  EncodeScoreFile(table, bytes);
+  return WriteScoreBytes(bytes, sizeof bytes,
+                         old.read == FileRead::Missing ? NewFileMode() : old.mode);
 }
 
 }  // namespace
@@ -307,4 +312,23 @@ void AddScore(const char* name, int level, float money) {
   Unlock(lock);
   if (!stored) fputs("File not open", stdout);
   printf("%s added\n", name);
+}
+
+void CarryScoresOver(const char* oldTable) {
+  const int lock = LockScoreFile();
+  if (lock < 0) return;  // the next start tries again
+  struct stat info;
+  std::string contents, why;
+  FileCheck check;
+  if (lstat(AssetFile::Scores, &info) != 0 && errno == ENOENT &&
+      ReadRegularFile(oldTable, ScoreFileBytes, &contents, &why, &check)) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(contents.data());
+    const size_t whole = contents.size() / ScoreRecordBytes * ScoreRecordBytes;
+    if (!ScoreFileValid(bytes, contents.size())) {
+      fprintf(stderr, "%s: not a score table, not carried over\n", oldTable);
+    } else if (whole > 0 && WriteScoreBytes(bytes, whole, NewFileMode())) {
+      fprintf(stderr, "%s: carried over to %s\n", oldTable, AssetFile::Scores);
+    }
+  }
+  Unlock(lock);
 }

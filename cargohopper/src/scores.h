@@ -49,3 +49,8 @@ void ReadScores();
 // merged table afterwards. A read-only file is kept as it is, as is one that cannot be read.
 // Prints the name and " added", after "File not open" when the result could not be stored.
 void AddScore(const char* name, int level, float money);
+
+// When the table has no file yet, writes the whole records of the table at `oldTable` (the
+// one the player had before the table moved) as its first file, under the table's lock and
+// with the checks of a read. A file that is no table is named and left where it is.
+void CarryScoresOver(const char* oldTable);

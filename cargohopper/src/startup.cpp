@@ -11,6 +11,7 @@
 #include "frame_loop.h"
 #include "game_assets.h"
 #include "handheld.h"
+#include "score_place.h"
 #include "seams.h"
 #include "start_up.h"
 
@@ -31,7 +32,7 @@ void QuitSdlAtExit() {
 
 int StartCargohopper() {
   Progress("Init SDL");
-  if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+  if (StartSdl(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
     fprintf(stderr, "SDL could not be initialized: %s\n", SDL_GetError());
     return 1;
   }
@@ -56,6 +57,7 @@ int StartCargohopper() {
 }
 
 int RunCargohopper() {
+  PlaceScoreTableForPlayer();
   const bool started = StartCargohopper() == 0;
   if (started) {
     MixerVolume(-1, StartVolume);

@@ -142,7 +142,10 @@ TEST_F(LevelLoad, ALevelLoadEncodesTheTerrainViewAndLeavesTheScreenAsItWas) {
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(RawPixels(gameScreen) == before);
     ASSERT_NE(terrainView, nullptr);
-    EXPECT_TRUE(terrainView->flags & SDL_RLEACCEL) << "encoded when loaded";
+    EXPECT_TRUE(terrainView->flags & SDL_SRCCOLORKEY);
+    if (LibraryShowsRle()) {
+      EXPECT_TRUE(terrainView->flags & SDL_RLEACCEL) << "encoded when loaded";
+    }
     if (TerrainPixel(0, 0) != FreeSpacePixel) ++rockAtTheCorner;
     for (const auto& at :
          {std::make_pair(0, 0), std::make_pair(151, 97), std::make_pair(296, 216)}) {

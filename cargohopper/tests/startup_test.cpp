@@ -107,14 +107,19 @@ TEST(CargohopperStartup, FailedStartUpIsReportedAndEndsWithStatusOne) {
     const char* audioDriver;
     std::string output;
     std::string errorStart;
+    // Where the library fails a later step instead: what the program says then. Without a
+    // video device the classic SDL 1.2 refuses SDL_Init, sdl12-compat the video mode.
+    std::string orOutput;
+    std::string orErrorStart;
   } cases[] = {
       {"no SDL", "no-such-driver", "dummy", "Init SDL\nsystem menu\n",
-       "SDL could not be initialized: "},
+       "SDL could not be initialized: ", "Init SDL\nINITSCREEN\nINITSCREEN : DONE\nsystem menu\n",
+       "SDL could not set videomode: "},
       // No system menu: the program ends at once.
       // A desktop build writes the line on standard error too.
       {"no audio", "dummy", "none",
        "Init SDL\nINITSCREEN\nINITSCREEN : DONE\nINITAUDIO\nUnable to open audio!\n",
-       IsDesktopBuild() ? "Unable to open audio!\n" : ""},
+       IsDesktopBuild() ? "Unable to open audio!\n" : "", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -127,9 +132,10 @@ TEST(CargohopperStartup, FailedStartUpIsReportedAndEndsWithStatusOne) {
       return RunCargohopper();
     });
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(child.output, c.output);
+    const bool later = !c.orOutput.empty() && child.output == c.orOutput;
+    EXPECT_EQ(child.output, later ? c.orOutput : c.output);
     EXPECT_EQ(child.exitStatus, 1);
-    EXPECT_EQ(errors.rfind(c.errorStart, 0), 0u) << errors;
+    EXPECT_EQ(errors.rfind(later ? c.orErrorStart : c.errorStart, 0), 0u) << errors;
     EXPECT_LE(Lines(errors), 1) << errors;
   }
 }

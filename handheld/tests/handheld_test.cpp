@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "harness.h"
+#include "start_up.h"
 
 TEST(KeyToPadButton, MapsTheWholeKeyTable) {
   struct Case {
@@ -171,4 +172,32 @@ TEST(OpenPad, GivesNullWhenNoPadIsPresent) {
   if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "this machine has a joystick";
   EXPECT_EQ(OpenPad(), nullptr);
   SDL_Quit();
+}
+
+TEST(StartSdl, WithoutASoundDeviceTheGameStartsAndTheAudioOpenFails) {
+  // Without a video device the classic SDL 1.2 refuses SDL_Init, sdl12-compat the video mode:
+  // either way no screen.
+  const struct {
+    const char* what;
+    const char* video;
+    const char* audio;
+    bool screen, audioOpens;
+  } cases[] = {
+      {"both devices", "dummy", "dummy", true, true},
+      {"no sound device", "dummy", "no-such-driver", true, false},
+      {"no video device", "no-such-driver", "dummy", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnvironmentVariable video("SDL_VIDEODRIVER", c.video);
+    ScopedEnvironmentVariable audio("SDL_AUDIODRIVER", c.audio);
+    const bool started = StartSdl(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0;
+    const bool screen = started && OpenScreen(16, 0) != nullptr;
+    EXPECT_EQ(screen, c.screen) << SDL_GetError();
+    if (screen) {
+      EXPECT_EQ(OpenAudio() == 0, c.audioOpens);
+    }
+    Mix_CloseAudio();
+    SDL_Quit();
+  }
 }

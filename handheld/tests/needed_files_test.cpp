@@ -58,6 +58,9 @@ TEST(SoundProblem, ReadsAWavWithoutAMixerAndLoadsItWithOne) {
   ASSERT_TRUE(MixerIsOpen());
   EXPECT_EQ(SoundProblem(Memory(Wav)), nullptr);
   EXPECT_STREQ(SoundProblem(Memory(NotWav)), "not a sound the mixer can play");
+  // A WAV cut short is refused whether the library plays what is there or not.
+  std::vector<Uint8> cut(Wav.begin(), Wav.end() - 2);
+  EXPECT_STREQ(SoundProblem(SDL_RWFromMem(cut.data(), int(cut.size()))), "cut short");
   EXPECT_STREQ(SoundProblem(nullptr), "missing or unreadable");
   Mix_CloseAudio();
   SDL_Quit();

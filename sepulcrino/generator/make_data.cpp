@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generator_main.h"
+#include "icons.h"
 #include "image_files.h"
 #include "painting.h"
 #include "palette_reduction.h"
@@ -225,7 +226,20 @@ bool writeGridPicture(const std::string& art, const std::string& grid, const std
   return LoadPixelGrid(art + "/" + grid, &image, error) && WritePalettePng(image, path, error);
 }
 
-bool writeDataFiles(const std::string& art, const std::string& data, std::string* error) {
+// The menu icon: the first closed tomb under the night sky.
+bool writeIcons(const std::string& art, const std::string& icons, std::string* error) {
+  constexpr int Side = 24;
+  IndexedImage tomb;
+  if (!LoadPixelGrid(art + "/coffin.1.grid", &tomb, error)) return false;
+  RgbImage icon(Side, Side);
+  for (int y = 0; y < Side; ++y)
+    icon.fillRect(0, y, Side, 1, mixDown(SkyTop, SkyLow, y / (Side - 1.0)));
+  DrawKeyed(tomb, 0, &icon, (Side - tomb.width) / 2, (Side - tomb.height) / 2);
+  return WriteIcons(icon, icons, "sepulcrino", error);
+}
+
+bool writeDataFiles(const std::string& art, const std::string& data, const std::string& icons,
+                    std::string* error) {
   // Art source grid, and the data file it becomes.
   std::vector<std::pair<std::string, std::string>> grids = {
       {"cursor.grid", CursorFile},
@@ -257,7 +271,7 @@ bool writeDataFiles(const std::string& art, const std::string& data, std::string
        WriteWav(creak(), data + "/" + OpenSoundFile, error) &&
        WriteWav(rustle(), data + "/" + SearchSoundFile, error) &&
        WriteWav(gasp(), data + "/" + OhhSoundFile, error) &&
-       WriteWav(applause(), data + "/" + ClapSoundFile, error);
+       WriteWav(applause(), data + "/" + ClapSoundFile, error) && writeIcons(art, icons, error);
   return ok;
 }
 

@@ -29,6 +29,12 @@ void playOnce(Mix_Chunk* sound) { Mix_PlayChannel(-1, sound, 0); }
 int occupantTombImage(int image) { return image == 1 ? 7 : (image == 3 ? 8 : 6); }
 
 void setFade(SDL_Surface* image, int alpha) {
+  // Full alpha is SDL 1.2's opaque blit, asked for as one: sdl12-compat would draw a palette
+  // picture blended at alpha 255 not at all.
+  if (alpha >= SDL_ALPHA_OPAQUE) {
+    SDL_SetAlpha(image, 0, SDL_ALPHA_OPAQUE);
+    return;
+  }
   SDL_SetAlpha(image, SDL_SRCALPHA, static_cast<Uint8>(alpha));
 }
 

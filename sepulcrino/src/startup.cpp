@@ -31,7 +31,7 @@ unsigned (*randomSeed)() = secondsNow;
 void (*returnToSystemMenu)() = ReturnToSystemMenu;
 
 StartResult startSepulcrino() {
-  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+  if (StartSdl(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
     ReportSilentFailure("sepulcrino", "cannot start SDL");
     return StartResult::NoScreen;
   }

@@ -93,8 +93,15 @@ TEST_F(SepulcrinoStartup, NoScreenEndsWithStatusOneAndOnADesktopOneLineWithSdlsR
   EXPECT_EQ(runSepulcrino(), 1);
   const std::string reason = SDL_GetError();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            IsDesktopBuild() ? "sepulcrino: cannot start SDL: " + reason + "\n" : "");
+  // Without a video device the classic SDL 1.2 refuses SDL_Init, sdl12-compat the screen.
+  const std::string errors = testing::internal::GetCapturedStderr();
+  if (!IsDesktopBuild()) {
+    EXPECT_EQ(errors, "");
+  } else if (errors.rfind("sepulcrino: cannot open the screen: ", 0) == 0) {
+    EXPECT_EQ(errors, "sepulcrino: cannot open the screen: " + reason + "\n");
+  } else {
+    EXPECT_EQ(errors, "sepulcrino: cannot start SDL: " + reason + "\n");
+  }
   EXPECT_FALSE(reason.empty());
   EXPECT_EQ(systemMenuCalls, 0);
 }

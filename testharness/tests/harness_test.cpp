@@ -13,9 +13,11 @@ TEST(ReadRgb, ReadsEveryDepthFromUnalignedRows) {
     int depth;
     Uint32 rmask, gmask, bmask;
   };
-  // Colours that come back exactly from 5-6-5 too, where SDL repeats the top bits below.
-  const Rgb marked = {0xFF, 0x41, 0x08};
-  const Rgb background = {0x08, 0x10, 0x18};
+  // Two colours that differ in every channel at every depth. The low bits a 5-6-5 pixel
+  // reads back with are the library's (SDL repeats the top bits, sdl12-compat gives zeros),
+  // so each is expected as the surface's format gives it back.
+  const Rgb markedColour = {0xFF, 0x41, 0x08};
+  const Rgb backgroundColour = {0x08, 0x10, 0x18};
   const Case cases[] = {
       {16, 0xF800, 0x07E0, 0x001F},
       {24, 0xFF0000, 0x00FF00, 0x0000FF},
@@ -29,10 +31,21 @@ TEST(ReadRgb, ReadsEveryDepthFromUnalignedRows) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(memory.data() + 1, width, height, c.depth,
                                                     pitch, c.rmask, c.gmask, c.bmask, 0);
     ASSERT_NE(surface, nullptr) << SDL_GetError();
-    SDL_FillRect(surface, nullptr,
-                 SDL_MapRGB(surface->format, background.r, background.g, background.b));
+    const Uint32 backgroundPixel =
+        SDL_MapRGB(surface->format, backgroundColour.r, backgroundColour.g, backgroundColour.b);
+    const Uint32 markedPixel =
+        SDL_MapRGB(surface->format, markedColour.r, markedColour.g, markedColour.b);
+    Rgb background, marked;
+    SDL_GetRGB(backgroundPixel, surface->format, &background.r, &background.g, &background.b);
+    SDL_GetRGB(markedPixel, surface->format, &marked.r, &marked.g, &marked.b);
+    // Within a step of the colours asked for, and apart in every channel.
+    const int step = c.depth == 16 ? 8 : 0;
+    EXPECT_NEAR(marked.g, markedColour.g, step);
+    EXPECT_NEAR(background.b, backgroundColour.b, step);
+    ASSERT_TRUE(marked.r != background.r && marked.g != background.g && marked.b != background.b);
+    SDL_FillRect(surface, nullptr, backgroundPixel);
     SDL_Rect one = {3, 1, 1, 1};
-    SDL_FillRect(surface, &one, SDL_MapRGB(surface->format, marked.r, marked.g, marked.b));
+    SDL_FillRect(surface, &one, markedPixel);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         EXPECT_EQ(ReadRgb(surface, x, y), (x == 3 && y == 1 ? marked : background))
