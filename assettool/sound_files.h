@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "handheld.h"
+#include "audio_format.h"
 
 struct Sound {
   int rate = AudioRate;          // samples per second per channel

@@ -88,10 +88,60 @@ function(add_desktop_window_test name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testharness GTest::gtest GTest::gtest_main)
+  # The window's own state comes from the desktop back-end's internals.
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testharness handheld_internals GTest::gtest
+                        GTest::gtest_main)
   if(NOT ARG_WORKDIR)
     set(ARG_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   add_x11_test(${name} KEYBOARD SCREEN 1920x1080x24 WORKDIR ${ARG_WORKDIR}
                COMMAND env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy $<TARGET_FILE:${name}>)
+endfunction()
+
+# add_recording_tests(GAME [DATA dir] [LABEL label]): one test per recording in the game's recordings/
+# folder (made by scripts/record-games), named GAME_replay_<recording>: the game program
+# replays it unpaced under SDL's dummy drivers with --check, in a fresh folder with the game's
+# data/, and fails, naming the first frame that differs, when any frame hash does not match.
+# GAME_replay_faults: what the check says about a recording changed or damaged. And
+# GAME_recorded_by_keyboard (label xvfb): a recording typed by hand in an X window
+# (testharness/x11/record_by_keyboard.sh) replays likewise.
+# LABEL adds a label to the replays (and the game program to its target), e.g. threads for
+# the ThreadSanitizer leg. Desktop builds only: the handheld build takes no options.
+function(add_recording_tests game)
+  cmake_parse_arguments(ARG "" "DATA;LABEL" "" ${ARGN})
+  if(HANDHELD_BUILD)
+    return()
+  endif()
+  if(NOT ARG_DATA)
+    set(ARG_DATA -)
+  endif()
+  set(labels recording ${ARG_LABEL})
+  file(GLOB recordings ${CMAKE_CURRENT_SOURCE_DIR}/recordings/*.rec)
+  foreach(recording ${recordings})
+    get_filename_component(name ${recording} NAME_WE)
+    add_test(NAME ${game}_replay_${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/testharness/run_in_fresh_folder.sh ${ARG_DATA}
+                     ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${game}>
+                     --replay ${recording} --check)
+    set_tests_properties(${game}_replay_${name} PROPERTIES
+      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS "${labels}"
+      TIMEOUT 600)
+  endforeach()
+  if(ARG_LABEL)
+    if(NOT TARGET label-${ARG_LABEL})
+      add_custom_target(label-${ARG_LABEL})
+    endif()
+    add_dependencies(label-${ARG_LABEL} ${game})
+  endif()
+  # What the check says about recordings that do not fit, shown on the first one.
+  list(GET recordings 0 first)
+  add_test(NAME ${game}_replay_faults
+           COMMAND ${PROJECT_SOURCE_DIR}/testharness/replay_faults.sh ${first} ${ARG_DATA}
+                   ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${game}>)
+  set_tests_properties(${game}_replay_faults PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS recording TIMEOUT 600)
+  # A recording typed by hand in an X window replays under the dummy drivers.
+  add_x11_test(${game}_recorded_by_keyboard KEYBOARD
+               COMMAND ${PROJECT_SOURCE_DIR}/testharness/x11/record_by_keyboard.sh ${game}
+                       $<TARGET_FILE:${game}> ${ARG_DATA})
 endfunction()

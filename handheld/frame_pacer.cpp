@@ -1,5 +1,5 @@
 // Fixed-period frame pacing with catch-up, and its two mends for clocks that jump.
-#include "handheld.h"
+#include "frame_pacer.h"
 
 FramePacer StartFramePacer(Uint32 periodMs, PacerClock clock) {
   return FramePacer{periodMs, clock.ticks() + periodMs};

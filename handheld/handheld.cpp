@@ -1,11 +1,13 @@
-// The GP2X platform layer: the build switch, key mapping and the keyboard in place of a
-// missing pad, audio opening and the return to the system menu.
+// The GP2X platform layer's common part: key mapping and the keyboard in place of a missing
+// pad, audio opening and the return to the system menu.
 #include "handheld.h"
 
 #include <SDL/SDL_mixer.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include "intake.h"
+#include "session.h"
+
+static_assert(AudioFormat == AUDIO_S16LSB);
 
 PadButton KeyToPadButton(int keySym) {
   switch (keySym) {
@@ -28,15 +30,8 @@ PadButton KeyToPadButton(int keySym) {
   }
 }
 
-int (*countPads)() = SDL_NumJoysticks;
-
-// The one switch between the two builds, set by the build (handheld/CMakeLists.txt).
-bool IsDesktopBuild() { return !HandheldBuild; }
-
-bool KeyboardReplacesPad() { return IsDesktopBuild() || countPads() == 0; }
-
-void KeyEventToPadEvent(SDL_Event* event, bool keyboardReplacesPad) {
-  if (!keyboardReplacesPad) return;
+void KeyEventToPadEvent(SDL_Event* event, bool keyboardIsPad) {
+  if (!keyboardIsPad) return;
   if (event->type != SDL_KEYDOWN && event->type != SDL_KEYUP) return;
   const bool pressed = event->type == SDL_KEYDOWN;
   const PadButton button = KeyToPadButton(event->key.keysym.sym);
@@ -50,12 +45,7 @@ void KeyEventToPadEvent(SDL_Event* event, bool keyboardReplacesPad) {
 
 int OpenAudio() { return Mix_OpenAudio(AudioRate, AudioFormat, AudioChannels, AudioChunkSize); }
 
-void ExecInFolder(const char* dir, const char* program) {
-  fflush(nullptr);
-  if (chdir(dir) != 0) {
-    // The exec below is tried anyway; its failure is what the caller hears about.
-  }
-  execl(program, program, static_cast<char*>(nullptr));
+void ReturnToSystemMenu() {
+  FinishSession();
+  systemSeam.exec(SystemMenuDir, SystemMenuPath);
 }
-
-void ReturnToSystemMenu() { ExecInFolder(SystemMenuDir, SystemMenuPath); }

@@ -90,7 +90,7 @@ bool MakeFolders(const std::string& folder) {
 }
 
 std::string WritableFolder(const char* folder, const char* game) {
-  if (!IsDesktopBuild() || folderWritable(folder)) return folder;
+  if (HandheldBuild || folderWritable(folder)) return folder;
   const std::string own = PlayerFolder(PlayerFiles::Data, game);
   if (own.empty() || !MakeFolders(own)) {
     fprintf(stderr, "%s: not writable, and no folder of the player's own for %s\n", folder, game);
@@ -100,7 +100,7 @@ std::string WritableFolder(const char* folder, const char* game) {
 }
 
 void StartInstalledGame(int argc, char** argv) {
-  if (!IsDesktopBuild()) return;
+  if (HandheldBuild) return;
   setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string program = ProgramPath();
   const std::string data = InstalledDataFolder(program);

@@ -1,4 +1,6 @@
 // The start-up check of a game's data files, and the sound test both games' tables use.
+#include "needed_files.h"
+
 #include <SDL/SDL_mixer.h>
 
 #include "handheld.h"

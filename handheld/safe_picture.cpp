@@ -53,7 +53,7 @@ void SetDecoderError(const std::string& printed) {
   SDL_SetError("damaged PNG file: %s", message.c_str());
 }
 
-bool Refuse(const PictureSize& sizes, long w, long h) {
+bool Refuse(const PictureSize& sizes, int64_t w, int64_t h) {
   char text[96];
   const int cw = w > 99999 ? 99999 : static_cast<int>(w),
             ch = h > 99999 ? 99999 : static_cast<int>(h);
@@ -77,15 +77,15 @@ bool SizeFits(const PictureSize& s, int w, int h, char* text, size_t textSize) {
   return false;
 }
 
-bool PngHeaderSize(const std::string& bytes, long* w, long* h) {
+bool PngHeaderSize(const std::string& bytes, int64_t* w, int64_t* h) {
   static const char Signature[] = "\x89PNG\r\n\x1a\n";
   if (bytes.size() < 24 || bytes.compare(0, 8, Signature, 8) != 0 ||
       bytes.compare(12, 4, "IHDR") != 0)
     return false;
   auto big = [&bytes](size_t at) {
-    unsigned long v = 0;
+    uint64_t v = 0;
     for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return static_cast<long>(v);
+    return static_cast<int64_t>(v);
   };
   *w = big(16);
   *h = big(20);
@@ -93,7 +93,7 @@ bool PngHeaderSize(const std::string& bytes, long* w, long* h) {
 }
 
 SDL_Surface* DecodePngPicture(const std::string& bytes, const PictureSize& sizes) {
-  long w = 0, h = 0;
+  int64_t w = 0, h = 0;
   if (!PngHeaderSize(bytes, &w, &h)) {
     SDL_SetError("not a PNG picture");
     return nullptr;

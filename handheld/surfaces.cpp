@@ -1,8 +1,8 @@
 // Blitting at a point, freeing for good and reading a raw pixel: the surface helpers every
 // game and test uses.
-#include <cstring>
+#include "surfaces.h"
 
-#include "handheld.h"
+#include <cstring>
 
 void BlitAt(SDL_Surface* picture, SDL_Surface* target, int x, int y) {
   if (!picture) return;

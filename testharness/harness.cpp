@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "handheld.h"
+#include "surfaces.h"
 
 SDL_Surface* StartSdlWithScreen(int bitsPerPixel, Uint32 videoFlags) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK) != 0) {
@@ -58,13 +59,14 @@ int countPresentPads() { return padsPresent; }
 
 }  // namespace
 
-PadsPresent::PadsPresent(int pads) : previousCount_(countPads), previousPads_(padsPresent) {
+PadsPresent::PadsPresent(int pads)
+    : previousCount_(systemSeam.countPads), previousPads_(padsPresent) {
   padsPresent = pads;
-  countPads = countPresentPads;
+  systemSeam.countPads = countPresentPads;
 }
 
 PadsPresent::~PadsPresent() {
-  countPads = previousCount_;
+  systemSeam.countPads = previousCount_;
   padsPresent = previousPads_;
 }
 

@@ -29,7 +29,7 @@ void PushKeyEvent(SDLKey sym, bool pressed);
 // Queues SDL_QUIT, as closing the desktop window does.
 void PushQuitEvent();
 
-// While it lives, the games see `pads` pads (handheld's countPads seam), whatever the
+// While it lives, the games see `pads` pads (the system seam's pad count), whatever the
 // machine has; it puts the previous count back when it goes.
 class PadsPresent {
  public:
@@ -79,7 +79,8 @@ RgbImage ShownPicture(bool wholeScreen);
 // left at (x, y), and, around it, from black; -1 for an empty picture.
 int ScaledMismatches(const RgbImage& shown, SDL_Surface* frame, int scale, int x, int y);
 // Presents `frame` (OpenScreen's surface) and looks, for up to ten seconds, until the screen
-// shows it as CurrentWindowLayout says; the pixels that differ at the last look.
+// shows it as the desktop window's layout says; the pixels that differ at the last look.
+// These and the window looks below: desktop builds only.
 int MismatchesShown(SDL_Surface* frame);
 
 // How a game's desktop window looks to a test: full screen or not, its scale, and the size

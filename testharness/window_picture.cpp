@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "desktop.h"
 #include "handheld.h"
 #include "harness.h"
 

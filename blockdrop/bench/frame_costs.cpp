@@ -7,6 +7,7 @@
 
 #include "blockdrop.h"
 #include "frame_cost.h"
+#include "handheld.h"
 #include "nearly_full_wells.h"
 
 using framecost::Count;
@@ -17,7 +18,7 @@ namespace {
 constexpr int CountedTicks = 20;  // of each kind
 
 Uint32 FixedClock() { return 7; }  // the same pieces every run
-void StayHere() {}
+void StayHere(const char*, const char*) {}
 
 void Ticks(const char* label, int count) {
   for (int i = 0; i < count; ++i) Count(Kind::Tick, label, [] { DrawSet(_timer); });
@@ -37,8 +38,8 @@ void FillWells() {
 int main() {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  readTicks = FixedClock;
-  returnToSystemMenu = StayHere;
+  systemSeam.ticks = FixedClock;
+  systemSeam.exec = StayHere;
   if (!Init()) {
     fprintf(stderr, "frame costs: blockdrop did not start: %s\n", SDL_GetError());
     return 1;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "blockdrop.h"
+#include "handheld.h"
 #include "nearly_full_wells.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 void Tick(benchmark::State& state, bool nearlyFull) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  returnToSystemMenu = [] {};
+  systemSeam.exec = [](const char*, const char*) {};
   if (!Init()) {
     state.SkipWithError("start-up failed");
     return;

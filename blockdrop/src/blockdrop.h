@@ -50,10 +50,8 @@ extern SharedFlag isUPkey, isUPLEFTkey, isLEFTkey, isDOWNLEFTkey, isDOWNkey, isD
     isYkey, isVolUPkey, isVolDOWNkey, isENTERkey;
 extern SharedStep moveX, moveY;  // player 0: column step per tick; 1 soft drop, -1 rotate
 extern Sint8 _wayIs;             // direction mode: 0 four-way, 1 eight-way, 2 sixteen-way
-// No pad at start-up (a desktop): the event loop takes the keyboard as the pad. Main thread.
-extern bool keyboardIsPad;
 
-void InitStick(int mode);  // also decides whether the keyboard stands in for the pad
+void InitStick(int mode);
 void KeyDown(SDL_Event event);
 void KeyUp(SDL_Event event);
 void KeyDown4();
@@ -89,15 +87,6 @@ extern SharedFlag done;
 extern Uint8 _timer;               // tick period in milliseconds
 extern Sint8 _VOLUME;              // mixer volume, 0 to 127
 extern SharedStep moveX2, moveY2;  // player 1: column step per tick; 1 soft drop
-
-// Seams: the millisecond clock that seeds the piece generator, and the hand-back to the
-// system menu. Tests replace both; a test process must never exec.
-extern Uint32 (*readTicks)();
-extern void (*returnToSystemMenu)();
-// Called on the tick thread after every tick when set (before StartTick); the game sets none.
-// Tests count ticks with it, so that the counting, an atomic read-modify-write, stays out of
-// the game: before ARMv6 that compiles to a kernel helper the handheld's kernel lacks.
-extern void (*afterTick)();
 
 int Init();
 void Start();

@@ -17,6 +17,7 @@
 #include "blockdrop.h"
 #include "handheld.h"
 #include "key_green.h"
+#include "seams.h"
 #include "start_up.h"
 
 // iImage, iBack, iDigit and iKerv, each after its length (iImage_size ...).
@@ -51,8 +52,6 @@ const Sint8 _Block[224] = {
     0,0, 1,0, 2,0, 0,1,  0,0, 0,1, 0,2, 1,2,  2,0, 0,1, 1,1, 2,1,  0,0, 1,0, 1,1, 1,2,  // 7 L
 };
 // clang-format on
-
-Uint32 (*readTicks)() = SDL_GetTicks;
 
 namespace {
 
@@ -96,8 +95,8 @@ void ClearWells() {
 
 void NewBlock(Uint8 p) {
   // Three readings multiplied, wrapping at 32 bits.
-  const Uint32 t1 = readTicks(), t2 = readTicks(), t3 = readTicks();
-  srand(t1 * t2 * t3);
+  const Uint32 t1 = GetTicks(), t2 = GetTicks(), t3 = GetTicks();
+  SeedRandom(t1 * t2 * t3);
   block[2 * p] = block[2 * p + 1];
   block[2 * p + 1] = static_cast<Uint8>(rand() % 7 + 1);
   rotate[p] = 0;
@@ -165,7 +164,6 @@ SharedFlag isUPkey{0}, isUPLEFTkey{0}, isLEFTkey{0}, isDOWNLEFTkey{0}, isDOWNkey
     isENTERkey{0};
 SharedStep moveX{0}, moveY{0};
 Sint8 _wayIs = 1;
-bool keyboardIsPad = false;
 
 namespace {
 
@@ -188,8 +186,7 @@ void RunDirectionMode() {
 }  // namespace
 
 void InitStick(int mode) {
-  OpenPad();
-  keyboardIsPad = KeyboardReplacesPad();
+  OpenPad();  // also: the keyboard in its place, without one
   _wayIs = static_cast<Sint8>(mode);
 }
 
@@ -397,7 +394,6 @@ SharedFlag done{0};
 Uint8 _timer = 50;
 Sint8 _VOLUME = 127;
 SharedStep moveX2{0}, moveY2{0};
-void (*returnToSystemMenu)() = ReturnToSystemMenu;
 void (*afterTick)() = nullptr;
 
 namespace {
@@ -485,12 +481,20 @@ void StartTick() {
     std::lock_guard<std::mutex> lock(tickMutex);
     tickStopping = false;
   }
+  StartTicks();
   tickThread = std::thread([] {
     Uint32 wait = _timer;
     std::unique_lock<std::mutex> lock(tickMutex);
-    while (!tickWake.wait_for(lock, std::chrono::milliseconds(wait), [] { return tickStopping; })) {
+    while (!tickWake.wait_for(lock, std::chrono::milliseconds(PacedWait(wait)),
+                              [] { return tickStopping; })) {
       lock.unlock();
+      // A replay may hold the tick back until the events taken before it are handled.
+      if (!TickBegins()) {
+        lock.lock();
+        break;
+      }
       wait = DrawSet(wait);
+      TickEnds();
       if (afterTick) afterTick();
       lock.lock();
     }
@@ -504,14 +508,12 @@ void StopTick() {
     std::lock_guard<std::mutex> lock(tickMutex);
     tickStopping = true;
   }
+  StopTicks();
   tickWake.notify_all();
   tickThread.join();
 }
 
-void HandleEvent(const SDL_Event& polled) {
-  SDL_Event event = polled;
-  if (!DesktopEventToPadEvent(&event)) return;
-  KeyEventToPadEvent(&event, keyboardIsPad);
+void HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_JOYBUTTONDOWN:
       KeyDown(event);
@@ -549,13 +551,14 @@ void HandleEvent(const SDL_Event& polled) {
   }
 }
 
-// Waits for each event: while none is queued SDL sleeps, looking again every 10 ms, so an
-// idle loop takes next to no processor time. Only HandleEvent sets `done`, and the loop ends
+// Waits for each event (handheld's intake, which also maps the keyboard and a desktop's pads):
+// while none is queued SDL sleeps, looking again every 10 ms, so an idle loop takes next to no
+// processor time. Only HandleEvent sets `done`, and the loop ends
 // right after it; the tick runs on its own and never waits for this loop.
 void EventLoop() {
   SDL_Event event;
   while (!done) {
-    if (SDL_WaitEvent(&event)) HandleEvent(event);
+    if (NextEvent(&event, EventWait::Wait)) HandleEvent(event);
   }
 }
 
@@ -563,7 +566,7 @@ void EventLoop() {
 void Quit() {
   StopTick();
   SDL_Quit();
-  returnToSystemMenu();
+  ReturnToSystemMenu();
 }
 
 int RunBlockdrop() {

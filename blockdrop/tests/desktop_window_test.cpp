@@ -8,7 +8,7 @@
 #include "harness.h"
 
 TEST(BlockdropWindow, StartsFullScreenF11GivesTheScaledWindowAndBothShowTheFrame) {
-  returnToSystemMenu = [] {};
+  systemSeam.exec = [](const char*, const char*) {};
   ASSERT_EQ(Init(), 1) << SDL_GetError();
   InitStick(0);
   Start();
@@ -18,8 +18,8 @@ TEST(BlockdropWindow, StartsFullScreenF11GivesTheScaledWindowAndBothShowTheFrame
     EXPECT_EQ(Describe(CurrentWindowLook()), Describe(look));
     EXPECT_EQ(MismatchesShown(screen), 0);
     // F11 through the game's event handling: no pad flag is set by it.
-    HandleEvent(KeyEvent(SDLK_F11, true));
-    HandleEvent(KeyEvent(SDLK_F11, false));
+    TakeAndHandle(KeyEvent(SDLK_F11, true));
+    TakeAndHandle(KeyEvent(SDLK_F11, false));
     EXPECT_EQ(isENTERkey, 0);
   }
   SDL_Quit();

@@ -14,9 +14,11 @@
 #include "blockdrop.h"
 #include "handheld.h"
 #include "harness.h"
+#include "program_state.h"
+#include "seams.h"
 
 inline Uint32 FixedClock() { return 7; }
-inline void NoSystemMenu() {}
+inline void NoSystemMenu(const char*, const char*) {}
 
 // Ticks run so far, when afterTick is CountTick. A thread that reads a count above zero
 // (acquire) also sees everything done before the tick started, SDL start-up included.
@@ -33,8 +35,12 @@ inline SDL_Event PadEvent(int button, bool pressed) {
   return event;
 }
 
-// Every global back to its starting value, both wells empty and bordered, every button up.
+// The program back as it started (testharness: the system seam, the environment, the
+// tick hook noted below), then every global at the value the tests start from: both wells
+// empty and bordered, every button up, the clock fixed and the system menu never executed.
+inline const bool tickHookKept = (KeepAtProgramStart(afterTick), true);
 inline void ResetGame() {
+  RestoreProgramStart();
   ClearWells();
   for (int p = 0; p < 2; ++p) {
     block[2 * p] = block[2 * p + 1] = 1;
@@ -50,10 +56,8 @@ inline void ResetGame() {
   moveY2 = 0;
   _wayIs = 0;
   _VOLUME = 127;
-  readTicks = FixedClock;
-  returnToSystemMenu = NoSystemMenu;
-  afterTick = nullptr;
-  keyboardIsPad = false;
+  systemSeam.ticks = FixedClock;
+  systemSeam.exec = NoSystemMenu;
 }
 
 // Playing rows `top` onwards of well p from text: '.' empty, '1' to '7' a piece kind.
@@ -99,6 +103,15 @@ inline void PlacePiece(int p, int kind, int rotation, int x, int y) {
     pan[216 * p + 12 * (y / 50 + cells[2 * i + 1] + 1) + x + cells[2 * i] + 1] =
         static_cast<Uint8>(kind);
   }
+}
+
+// Queued, then taken as the event loop takes it, through handheld's intake (the keyboard as
+// the pad, a desktop's F11), and handled. Needs SDL's video started, for its event queue.
+inline void TakeAndHandle(const SDL_Event& event) {
+  SDL_Event queued = event;
+  SDL_PushEvent(&queued);
+  SDL_Event taken;
+  while (NextEvent(&taken, EventWait::Poll)) HandleEvent(taken);
 }
 
 inline void Press(int button) { HandleEvent(PadEvent(button, true)); }

@@ -208,12 +208,14 @@ TEST_F(RulesTest, WithoutAPadKeysActAsTheirPadButtonsAndWithAPadTheyAreIgnored) 
     for (int pads : {0, 1}) {
       StartAtMidVolume();
       PadsPresent present(pads);
+      ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
       InitStick(0);
       // On a desktop the keyboard plays beside a pad too.
-      const bool keysPlay = pads == 0 || IsDesktopBuild();
-      EXPECT_EQ(keyboardIsPad, keysPlay);
-      for (const KeyStep& step : c.keys) HandleEvent(KeyEvent(step.key, step.pressed));
+      const bool keysPlay = pads == 0 || !HandheldBuild;
+      EXPECT_EQ(KeyboardIsPad(), keysPlay);
+      for (const KeyStep& step : c.keys) TakeAndHandle(KeyEvent(step.key, step.pressed));
       EXPECT_EQ(Outcome(), keysPlay ? byPad : untouched) << pads << " pads";
+      SDL_Quit();
     }
   }
 }

@@ -237,7 +237,7 @@ int KindForSeed(unsigned seed) {
 }  // namespace
 
 TEST_F(RulesTest, NewBlockSeedsWithTheProductOfThreeClockReadings) {
-  readTicks = ScriptedClock;
+  systemSeam.ticks = ScriptedClock;
   struct Case {
     Uint32 t1, t2, t3;
     unsigned seed;

@@ -9,7 +9,7 @@
 
 namespace {
 
-void MenuLine() { printf("system menu\n"); }
+void MenuLine(const char*, const char*) { printf("system menu\n"); }
 
 const unsigned char Garbage[] = "not a picture at all";
 
@@ -17,7 +17,7 @@ const unsigned char Garbage[] = "not a picture at all";
 
 TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
   // A desktop build also says on standard error why it could not start.
-  const bool desktop = IsDesktopBuild();
+  const bool desktop = !HandheldBuild;
   struct Case {
     const char* what;
     void (*breakIt)();
@@ -28,9 +28,9 @@ TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
     const char* error;  // the one line on standard error, up to SDL's reason; "": none
     const char* orError;
   } cases[] = {
-      {"no SDL", [] { setenv("SDL_VIDEODRIVER", "nonesuch", 1); },
-       "Unable to init SDL: ", "Unable to set 320x240 video: ",
-       desktop ? "Unable to init SDL: " : "", desktop ? "Unable to set 320x240 video: " : ""},
+      {"no SDL", [] { setenv("SDL_VIDEODRIVER", "nonesuch", 1); }, "Unable to init SDL: ",
+       "Unable to set 320x240 video: ", desktop ? "Unable to init SDL: " : "",
+       desktop ? "Unable to set 320x240 video: " : ""},
       {"no audio device", [] { setenv("SDL_AUDIODRIVER", "nonesuch", 1); }, "", nullptr,
        desktop ? "blockdrop: cannot open the audio: " : "", nullptr},
       {"a broken picture",
@@ -43,7 +43,7 @@ TEST(Startup, AFailedStartUpTriesTheSystemMenuAndEndsTheProgram) {
     testing::internal::CaptureStderr();
     const ChildResult child = RunInChild([&] {
       c.breakIt();
-      returnToSystemMenu = MenuLine;
+      systemSeam.exec = MenuLine;
       return RunBlockdrop();
     });
     const std::string errors = testing::internal::GetCapturedStderr();

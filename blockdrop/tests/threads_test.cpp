@@ -39,7 +39,7 @@ void PushRandomPadEvents(std::chrono::milliseconds length, unsigned seed) {
 }
 
 std::atomic<int> menuCalls{0};
-void CountMenuCall() { ++menuCalls; }
+void CountMenuCall(const char*, const char*) { ++menuCalls; }
 
 // The leftmost and rightmost playing column that player p's piece covers.
 std::pair<int, int> PieceColumns(int p) {
@@ -65,7 +65,7 @@ class LoopAndTick : public GameTest {
     ticksDone = 0;
     afterTick = CountTick;
     menuCalls = 0;
-    returnToSystemMenu = CountMenuCall;
+    systemSeam.exec = CountMenuCall;
     InitStick(0);
     Start();
     StartTick();
@@ -145,7 +145,7 @@ TEST(Program, PlaysUntilStartAndThenHandsTheHandheldBack) {
       pad.join();
       printf("system menu\n");
     };
-    returnToSystemMenu = [] { joinPadThenMenu(); };
+    systemSeam.exec = [](const char*, const char*) { joinPadThenMenu(); };
     ticksDone = 0;  // the forked child inherits the count of the cases run before it
     afterTick = CountTick;
     pad = std::thread([] {

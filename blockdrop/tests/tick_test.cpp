@@ -14,7 +14,7 @@ void Ticks(int n) {
 
 TEST_F(GameTest, WithoutInputAPieceFallsOneRowEveryFiftyTicks) {
   Start();
-  readTicks = FixedClock;
+  systemSeam.ticks = FixedClock;
   const Uint8 kind = block[0];
   const struct { int ticks, row; } checkpoints[] = {{1, 0}, {49, 0}, {50, 1}, {99, 1}, {100, 2}};
   int ticked = 0;

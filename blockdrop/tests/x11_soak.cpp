@@ -11,6 +11,7 @@
 #include "blockdrop.h"
 #include "handheld.h"
 #include "harness.h"
+#include "seams.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::atomic<unsigned> ticksDone{0};
 
 int main(int argc, char** argv) {
   const int seconds = argc > 1 ? atoi(argv[1]) : 30;
-  returnToSystemMenu = [] {};  // never exec here
+  systemSeam.exec = [](const char*, const char*) {};  // never exec here
   afterTick = [] { ticksDone.fetch_add(1, std::memory_order_relaxed); };
   if (!Init()) {
     fprintf(stderr, "start-up failed: %s\n", SDL_GetError());

@@ -20,7 +20,7 @@
 
 namespace {
 
-void StayHere() {}
+void StayHere(const char*, const char*) {}
 // The mixer plays on its own thread: nothing of it belongs to a frame's cost.
 int NoPlay(int, Mix_Chunk*, int) { return 1; }
 int NoHalt(int) { return 0; }
@@ -69,7 +69,7 @@ BENCHMARK(PauseOverTheLevel)->Unit(benchmark::kMicrosecond);
 
 // Level 1 loaded and started: the flight screen is on top.
 bool StartFlight() {
-  ReturnToMenu = StayHere;
+  systemSeam.exec = StayHere;
   if (StartCargohopper() != 0) return false;
   PlayChannel = NoPlay;
   HaltChannel = NoHalt;

@@ -36,7 +36,7 @@ constexpr float InStargateX = 24, InStargateY = 24;
 
 Uint32 clockTicks = 100000;
 Uint32 ClockTicks() { return clockTicks; }
-void StayHere() {}
+void StayHere(const char*, const char*) {}
 
 bool OnTop(ScreenHandler handler) { return topScreen && topScreen->handler == handler; }
 
@@ -210,8 +210,8 @@ bool AllScreens() {
 int main() {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  GetTicks = ClockTicks;
-  ReturnToMenu = StayHere;
+  systemSeam.ticks = ClockTicks;
+  systemSeam.exec = StayHere;
   if (StartCargohopper() != 0) {
     fprintf(stderr, "frame costs: cargohopper did not start (run it from a folder with data/)\n");
     return 1;

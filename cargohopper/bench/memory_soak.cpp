@@ -27,7 +27,7 @@ constexpr long AllowedGrowthKiB = 1024;
 
 Uint32 clockTicks = 0;
 Uint32 Clock() { return clockTicks; }
-void StayHere() {}
+void StayHere(const char*, const char*) {}
 
 long ResidentKiB() {
   FILE* status = fopen("/proc/self/status", "r");
@@ -90,8 +90,8 @@ int main() {
 #endif
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  ReturnToMenu = StayHere;
-  GetTicks = Clock;
+  systemSeam.exec = StayHere;
+  systemSeam.ticks = Clock;
   // The level loads print their progress lines: keep them out of the figures.
   if (!freopen("/dev/null", "w", stdout)) return 1;
   // The audio closes and SDL ends before the process does, as when the game leaves: with

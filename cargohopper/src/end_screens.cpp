@@ -11,6 +11,7 @@
 #include "scores.h"
 #include "screen_stack.h"
 #include "sfont.h"
+#include "surfaces.h"
 
 char nameLetters[3] = {'A', 'A', 'A'};
 int nameCursor = 0;

@@ -17,6 +17,7 @@
 #include "level.h"
 #include "screen_stack.h"
 #include "seams.h"
+#include "surfaces.h"
 
 Mix_Chunk* explodeSound = nullptr;
 Mix_Chunk* rocketSound = nullptr;

@@ -1,6 +1,7 @@
 // The frame loop. Clock, mixer volume and flip go through the seams, so tests step frames.
 #include "frame_loop.h"
 
+#include "frame_pacer.h"
 #include "handheld.h"
 #include "screen_stack.h"
 #include "seams.h"
@@ -23,8 +24,7 @@ void SetPad(int code, Uint8 held) {
 
 void TakeEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (!DesktopEventToPadEvent(&event)) continue;
+  while (NextEvent(&event, EventWait::Poll)) {
     switch (event.type) {
       case SDL_KEYDOWN: SetPad(KeyToPadButton(event.key.keysym.sym), 1); break;
       case SDL_KEYUP: SetPad(KeyToPadButton(event.key.keysym.sym), 0); break;

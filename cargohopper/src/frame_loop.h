@@ -4,6 +4,7 @@
 
 #include <SDL/SDL.h>
 
+#include "frame_pacer.h"
 #include "handheld.h"
 
 constexpr int FramePeriodMs = 40;

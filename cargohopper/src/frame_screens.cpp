@@ -15,6 +15,7 @@
 #include "screen_stack.h"
 #include "seams.h"
 #include "sfont.h"
+#include "surfaces.h"
 
 int splashFrame = 0;
 Uint8 menuSelection = 0;

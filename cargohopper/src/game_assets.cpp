@@ -14,9 +14,11 @@
 #include "game_state.h"
 #include "handheld.h"
 #include "moving_objects.h"
+#include "needed_files.h"
 #include "picture_files.h"
 #include "safe_file.h"
 #include "screen_stack.h"
+#include "surfaces.h"
 
 BitmapFont* smallFont = nullptr;
 BitmapFont* bigFont = nullptr;

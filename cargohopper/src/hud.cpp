@@ -9,6 +9,7 @@
 #include "handheld.h"
 #include "level.h"
 #include "sfont.h"
+#include "surfaces.h"
 
 SDL_Surface* arrowImages[5] = {};
 

@@ -17,6 +17,7 @@
 #include "game_state.h"
 #include "handheld.h"
 #include "safe_file.h"
+#include "surfaces.h"
 
 int startX = 0, startY = 0;
 int platformCount = 0;

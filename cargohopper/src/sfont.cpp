@@ -6,6 +6,7 @@
 
 #include "handheld.h"
 #include "seams.h"
+#include "surfaces.h"
 
 namespace {
 

@@ -65,7 +65,7 @@ int RunCargohopper() {
     RunFrameLoop();
   }
   Mix_CloseAudio();
-  ReturnToMenu();
+  ReturnToSystemMenu();
   // Only reached when the system menu could not be started.
   return started && !assetMissing ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // the game's name as the window's title.
 #include <gtest/gtest.h>
 
+#include "desktop.h"
 #include "frame_loop.h"
 #include "handheld.h"
 #include "harness.h"

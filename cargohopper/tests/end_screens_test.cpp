@@ -18,6 +18,7 @@
 #include "harness.h"
 #include "scores.h"
 #include "screen_stack.h"
+#include "surfaces.h"
 #include "temp_folder.h"
 
 namespace {

@@ -22,7 +22,7 @@ TEST_F(ExplosionTest, EachParticleTakesSpeedAndDriftThenThreeChannelsPerFrame) {
     const int call = calls++;
     return call < 3 * ParticleCount ? start[call % 3] : colour[call % 3];
   };
-  SeedRandom = [](unsigned seed) { seeds[seeds[0] ? 1 : 0] = seed; };
+  systemSeam.seedRandom = [](unsigned seed) { seeds[seeds[0] ? 1 : 0] = seed; };
   SDL_FillRect(screen, nullptr, 0);
   StepExplosion(screen, 40, 60);  // the truck's centre: (52, 72)
   EXPECT_EQ(seeds[0], 4711u);     // the clock, before the particles and again before the colours

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "program_state.h"
 #include "sfont.h"
+#include "surfaces.h"
 
 std::vector<std::string> mixerCalls;
 int nextPlayResult = 3;
@@ -114,13 +116,13 @@ void FlightTest::SetUp() {
   nextPlayResult = 3;
   PlayChannel = RecordPlay;
   HaltChannel = RecordHalt;
-  GetTicks = FixedTicks;
+  systemSeam.ticks = FixedTicks;
   EmptyScreenStack();
 }
 
 void FlightTest::TearDown() {
   EmptyScreenStack();
-  RestoreSeams();
+  RestoreProgramStart();
   delete truck;
   delete cargoMarker;
   truck = cargoMarker = nullptr;

@@ -42,7 +42,7 @@ class FrameLoopTest : public ::testing::Test {
     gameScreen = StartSdlWithScreen(16, SDL_HWSURFACE | SDL_DOUBLEBUF);
     ASSERT_NE(gameScreen, nullptr);
     InstallFakeSeams();
-    Delay = RecordingDelay;
+    systemSeam.delay = RecordingDelay;
     sleeps.clear();
     frameCosts.clear();
     handlerCalls = 0;
@@ -192,7 +192,7 @@ TEST_F(FrameLoopTest, F11IsTheStickPressOnlyOnTheHandheld) {
   BeginFrameLoop();
   PushKeyEvent(SDLK_F11, true);
   RunOneFrame();
-  EXPECT_EQ(padState[ENTER], IsDesktopBuild() ? 0 : 1);
+  EXPECT_EQ(padState[ENTER], HandheldBuild ? 1 : 0);
   PushKeyEvent(SDLK_F11, false);
   RunOneFrame();
   EXPECT_EQ(padState[ENTER], 0);

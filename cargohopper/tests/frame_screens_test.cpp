@@ -274,7 +274,7 @@ TEST_F(CargohopperGameInDataCopy, StartGameWithABrokenLevelKeepsTheMenuAndSaysSo
 }
 
 TEST_F(CargohopperGame, CountdownStepsByTheClockNotByFrames) {
-  Delay = NoWait;  // frames take no time: only the clock moves the count
+  systemSeam.delay = NoWait;  // frames take no time: only the clock moves the count
   SkipSplashes();
   PushScreen(CountdownSetupScreen);
   const Uint32 start = fakeTicks;

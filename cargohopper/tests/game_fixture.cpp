@@ -10,9 +10,11 @@
 #include "game_state.h"
 #include "hud.h"
 #include "level.h"
+#include "program_state.h"
 #include "scores.h"
 #include "seams.h"
 #include "startup.h"
+#include "surfaces.h"
 
 Uint32 fakeTicks = 0;
 int fakeVolume = 128;
@@ -36,7 +38,16 @@ int CountingFlip(SDL_Surface* screen) {
   ++flipCount;
   return SDL_Flip(screen);
 }
-void RecordSystemMenu() { ++systemMenuCalls; }
+void RecordSystemMenu(const char*, const char*) { ++systemMenuCalls; }
+
+// The game's own seams, as the program starts with them; RestoreProgramStart puts them back.
+const bool seamsKept = [] {
+  KeepAtProgramStart(Random), KeepAtProgramStart(PlayChannel), KeepAtProgramStart(HaltChannel);
+  KeepAtProgramStart(MixerVolume), KeepAtProgramStart(FlipScreen);
+  KeepAtProgramStart(LockSurface), KeepAtProgramStart(CreateSurface);
+  KeepAtProgramStart(SyncAll);
+  return true;
+}();
 
 void FreeChunk(Mix_Chunk*& chunk) {
   if (chunk) Mix_FreeChunk(chunk);
@@ -51,11 +62,11 @@ void InstallFakeSeams(Uint32 startTicks) {
   volumesSet.clear();
   flipCount = 0;
   systemMenuCalls = 0;
-  GetTicks = FakeGetTicks;
-  Delay = FakeDelay;
+  systemSeam.ticks = FakeGetTicks;
+  systemSeam.delay = FakeDelay;
   MixerVolume = FakeMixerVolume;
   FlipScreen = CountingFlip;
-  ReturnToMenu = RecordSystemMenu;
+  systemSeam.exec = RecordSystemMenu;
 }
 
 void ResetGame() {
@@ -76,7 +87,7 @@ void ResetGame() {
   ResetGameState();
   explosionFrame = 0;
   for (ScoreRecord& record : scoreTable) record = ScoreRecord{};
-  RestoreSeams();
+  RestoreProgramStart();
 }
 
 void CargohopperGame::SetUp() {

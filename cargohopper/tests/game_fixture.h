@@ -20,7 +20,7 @@ extern Uint32 fakeTicks;             // what GetTicks returns; Delay moves it on
 extern int fakeVolume;               // the mixer volume as MixerVolume keeps it
 extern std::vector<int> volumesSet;  // every value MixerVolume was asked to set
 extern int flipCount;                // FlipScreen calls
-extern int systemMenuCalls;          // ReturnToMenu calls
+extern int systemMenuCalls;          // exec calls of the system menu
 
 // Installs the fakes above, with the clock at `startTicks` and the volume at 128.
 void InstallFakeSeams(Uint32 startTicks = 100000);

@@ -94,7 +94,7 @@ class InstalledScores : public testing::Test {
 
 TEST_F(InstalledScores, TheTableIsMadeInThePlayersFolderOnTheFirstResult) {
   Start();
-  if (!IsDesktopBuild()) {
+  if (HandheldBuild) {
     // The handheld keeps data/hs.txt whatever the folder's permissions.
     EXPECT_STREQ(AssetFile::Scores, "data/hs.txt");
     return;
@@ -120,7 +120,7 @@ TEST_F(InstalledScores, TheTableIsMadeInThePlayersFolderOnTheFirstResult) {
 }
 
 TEST_F(InstalledScores, ATableInDataIsCarriedOverOnceAndLeftWhereItWas) {
-  if (!IsDesktopBuild()) GTEST_SKIP() << "the handheld's table stays in data/";
+  if (HandheldBuild) GTEST_SKIP() << "the handheld's table stays in data/";
   struct Case {
     const char* what;
     Bytes old;      // in data/hs.txt; empty: no file

@@ -43,8 +43,8 @@ int LoseClosingPictureAndPressStart(SDL_Surface* screen) {
   std::filesystem::remove(AssetFile::Outro);
   return PressStartEveryOtherFrame(screen);
 }
-void SystemMenuSaysSo() { printf("system menu\n"); }
-void ExecEcho() { ExecInFolder("/", "/bin/echo"); }  // prints an empty line
+void SystemMenuSaysSo(const char*, const char*) { printf("system menu\n"); }
+void ExecEcho(const char*, const char*) { ExecInFolder("/", "/bin/echo"); }  // prints an empty line
 
 // A one-colour palette picture of this size in place of the file.
 void WritePicture(const char* path, int w, int h) {
@@ -81,10 +81,10 @@ std::vector<std::string> GameLines(const std::string& errors) {
 TEST(CargohopperStartup, ProgressLinesReachAPipeInOrderAndPlayEndsWithStatusZero) {
   const struct {
     const char* what;
-    void (*systemMenu)();
+    void (*systemMenu)(const char* dir, const char* program);
     std::string afterLines;
   } cases[] = {
-      {"the system menu cannot be started", ReturnToSystemMenu, ""},
+      {"the system menu cannot be started", ExecInFolder, ""},
       {"the system menu replaces the program", ExecEcho, "\n"},
   };
   for (const auto& c : cases) {
@@ -92,7 +92,7 @@ TEST(CargohopperStartup, ProgressLinesReachAPipeInOrderAndPlayEndsWithStatusZero
     const ChildResult child = RunInChild([&] {
       InstallFakeSeams();
       FlipScreen = QuitAfterFlip;
-      ReturnToMenu = c.systemMenu;
+      systemSeam.exec = c.systemMenu;
       return RunCargohopper();
     });
     EXPECT_EQ(child.output, StartupLines + c.afterLines);
@@ -119,7 +119,7 @@ TEST(CargohopperStartup, FailedStartUpIsReportedAndEndsWithStatusOne) {
       // A desktop build writes the line on standard error too.
       {"no audio", "dummy", "none",
        "Init SDL\nINITSCREEN\nINITSCREEN : DONE\nINITAUDIO\nUnable to open audio!\n",
-       IsDesktopBuild() ? "Unable to open audio!\n" : "", "", ""},
+       !HandheldBuild ? "Unable to open audio!\n" : "", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -128,7 +128,7 @@ TEST(CargohopperStartup, FailedStartUpIsReportedAndEndsWithStatusOne) {
       setenv("SDL_VIDEODRIVER", c.videoDriver, 1);
       setenv("SDL_AUDIODRIVER", c.audioDriver, 1);
       InstallFakeSeams();
-      ReturnToMenu = SystemMenuSaysSo;
+      systemSeam.exec = SystemMenuSaysSo;
       return RunCargohopper();
     });
     const std::string errors = testing::internal::GetCapturedStderr();
@@ -203,7 +203,7 @@ TEST(CargohopperStartup, EveryBadFileIsNamedInOneStart) {
   testing::internal::CaptureStderr();
   const ChildResult child = RunInChild([] {
     InstallFakeSeams();
-    ReturnToMenu = SystemMenuSaysSo;
+    systemSeam.exec = SystemMenuSaysSo;
     return RunCargohopper();
   });
   const std::string errors = testing::internal::GetCapturedStderr();

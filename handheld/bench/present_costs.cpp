@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "desktop.h"
 #include "frame_cost.h"
 #include "handheld.h"
 

@@ -1,12 +1,14 @@
-// Desktop pads and F11, through events pushed into SDL as a pad would send them: a desktop
-// build turns them into the handheld's pad codes, the handheld build leaves them alone.
+// Desktop pads and F11, through events pushed into SDL as a pad would send them and taken
+// through the intake: the desktop back-end turns them into the handheld's pad codes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "desktop.h"
 #include "handheld.h"
 #include "harness.h"
+#include "program_state.h"
 
 namespace {
 
@@ -25,9 +27,7 @@ std::string Describe(const SDL_Event& event) {
 std::vector<std::string> TakeAll() {
   std::vector<std::string> seen;
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (DesktopEventToPadEvent(&event)) seen.push_back(Describe(event));
-  }
+  while (NextEvent(&event, EventWait::Poll)) seen.push_back(Describe(event));
   return seen;
 }
 
@@ -61,13 +61,13 @@ class DesktopPadTest : public ::testing::Test {
   void TearDown() override {
     StopDesktopPad();
     SDL_Quit();
+    RestoreProgramStart();  // the keyboard as the pad, after OpenPad
   }
 };
 
 }  // namespace
 
 TEST_F(DesktopPadTest, TheHatGivesTheEightStickCodesAndReleasesTheOldOneOnEveryChange) {
-  if (!IsDesktopBuild()) GTEST_SKIP() << "the handheld build has no desktop pads";
   const struct {
     Uint8 hat;
     Seen seen;
@@ -91,7 +91,6 @@ TEST_F(DesktopPadTest, TheHatGivesTheEightStickCodesAndReleasesTheOldOneOnEveryC
 }
 
 TEST_F(DesktopPadTest, TheFirstTwoAxesGiveTheStickOutsideADeadZoneOfAThird) {
-  if (!IsDesktopBuild()) GTEST_SKIP() << "the handheld build has no desktop pads";
   const Sint16 edge = StickDeadZone;  // the first value that counts
   const struct {
     Sint16 x, y;
@@ -139,7 +138,6 @@ TEST_F(DesktopPadTest, TheFirstTwoAxesGiveTheStickOutsideADeadZoneOfAThird) {
 }
 
 TEST_F(DesktopPadTest, TheHatOutranksTheAxes) {
-  if (!IsDesktopBuild()) GTEST_SKIP() << "the handheld build has no desktop pads";
   PushAxis(0, -32768);
   EXPECT_EQ(TakeAll(), (Seen{"+LEFT"}));
   PushHat(SDL_HAT_DOWN);
@@ -151,7 +149,6 @@ TEST_F(DesktopPadTest, TheHatOutranksTheAxes) {
 }
 
 TEST_F(DesktopPadTest, ButtonsTakeTheirLayoutsPadCodes) {
-  if (!IsDesktopBuild()) GTEST_SKIP() << "the handheld build has no desktop pads";
   const struct {
     int button;
     const char* code;  // null: the button does nothing
@@ -200,20 +197,12 @@ TEST(PadLayout, NamesEveryPadButtonAndRefusesUnknownOnesInOneLine) {
   }
 }
 
-TEST_F(DesktopPadTest, F11IsTheDesktopsAndReachesNoGameOnlyOnADesktop) {
+TEST_F(DesktopPadTest, F11IsTheDesktopsAndReachesNoGame) {
   PushKeyEvent(SDLK_F11, true);
   PushKeyEvent(SDLK_F11, false);
   PushKeyEvent(SDLK_F2, true);
-  SDL_Event event;
-  std::vector<int> keysSeen;
-  while (SDL_PollEvent(&event)) {
-    if (DesktopEventToPadEvent(&event)) keysSeen.push_back(event.key.keysym.sym);
-  }
-  if (IsDesktopBuild()) {
-    EXPECT_EQ(keysSeen, (std::vector<int>{SDLK_F2}));
-  } else {
-    EXPECT_EQ(keysSeen, (std::vector<int>{SDLK_F11, SDLK_F11, SDLK_F2}));
-  }
+  OpenPad();  // the keyboard plays as the pad, as in a game
+  EXPECT_EQ(TakeAll(), Seen{"+VOLUP"});
   // Under the dummy driver there is no window to make full screen.
   EXPECT_FALSE(CurrentWindowLayout().fullScreen);
 }
@@ -228,16 +217,5 @@ TEST(DesktopPad, WithoutOneJoystickEventsAreTheHandheldsOwn) {
   PushAxis(0, 32767);
   EXPECT_EQ(TakeAll(), (Seen{"+UP", "-START", "event " + std::to_string(SDL_JOYHATMOTION),
                              "event " + std::to_string(SDL_JOYAXISMOTION)}));
-  SDL_Quit();
-}
-
-TEST(DesktopPad, OnTheHandheldEvenAStartedDesktopPadChangesNothing) {
-  if (IsDesktopBuild()) GTEST_SKIP() << "for the handheld build";
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-  StartDesktopPad(DefaultPadLayout());
-  PushPadEvent(0, true);
-  PushHat(SDL_HAT_LEFT);
-  EXPECT_EQ(TakeAll(), (Seen{"+UP", "event " + std::to_string(SDL_JOYHATMOTION)}));
-  StopDesktopPad();
   SDL_Quit();
 }

@@ -1,5 +1,7 @@
 // The shared frame pacer against a fake clock: the fixed schedule with catch-up, the clock
 // going back, a schedule far behind, and the tick counter wrapping.
+#include "frame_pacer.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

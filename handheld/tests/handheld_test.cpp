@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "harness.h"
+#include "intake.h"
+#include "program_state.h"
 #include "start_up.h"
 
 TEST(KeyToPadButton, MapsTheWholeKeyTable) {
@@ -94,16 +98,66 @@ TEST(KeyEventToPadEvent, LeavesKeysAloneWithAPadAndEveryOtherEventAlways) {
   }
 }
 
-TEST(KeyboardReplacesPad, OnTheHandheldOnlyWhenNoPadIsPresentOnADesktopAlways) {
+TEST(OpenPad, TheKeyboardPlaysOnTheHandheldOnlyWithoutAPadOnADesktopAlways) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
   for (int pads : {0, 1, 2}) {
     PadsPresent present(pads);
-    EXPECT_EQ(KeyboardReplacesPad(), pads == 0 || IsDesktopBuild()) << pads << " pads";
+    OpenPad();
+    EXPECT_EQ(KeyboardIsPad(), pads == 0 || !HandheldBuild) << pads << " pads";
   }
   // Unreplaced, it asks SDL: under the dummy drivers there is no pad.
-  ASSERT_EQ(countPads, &SDL_NumJoysticks);
-  ASSERT_EQ(SDL_Init(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-  EXPECT_EQ(KeyboardReplacesPad(), SDL_NumJoysticks() == 0 || IsDesktopBuild());
+  ASSERT_EQ(systemSeam.countPads, &SDL_NumJoysticks);
+  OpenPad();
+  EXPECT_EQ(KeyboardIsPad(), SDL_NumJoysticks() == 0 || !HandheldBuild);
   SDL_Quit();
+  RestoreProgramStart();
+}
+
+namespace {
+
+// Every queued event through the intake, as "type:button" or "type:key".
+std::vector<std::string> TakeThroughIntake() {
+  std::vector<std::string> seen;
+  SDL_Event event;
+  while (NextEvent(&event, EventWait::Poll)) {
+    const bool button = event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP;
+    const bool key = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+    seen.push_back(std::to_string(event.type) + ":" +
+                   std::to_string(button ? event.jbutton.button
+                                  : key  ? event.key.keysym.sym
+                                         : 0));
+  }
+  return seen;
+}
+
+std::string Seen(Uint8 type, int value) {
+  return std::to_string(type) + ":" + std::to_string(value);
+}
+
+}  // namespace
+
+TEST(NextEvent, TakesEveryEventWithTheKeyboardAsThePadWhereItPlays) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  ASSERT_NE(OpenScreen(16, 0), nullptr) << SDL_GetError();
+  for (int pads : {0, 1}) {
+    PadsPresent present(pads);
+    OpenPad();
+    PushPadEvent(A, true);
+    PushKeyEvent(SDLK_4, true);
+    PushKeyEvent(SDLK_F11, true);  // full screen on a desktop, where it reaches no game
+    PushQuitEvent();
+    const bool keysPlay = KeyboardIsPad();
+    std::vector<std::string> expected = {
+        Seen(SDL_JOYBUTTONDOWN, A),
+        keysPlay ? Seen(SDL_JOYBUTTONDOWN, A) : Seen(SDL_KEYDOWN, SDLK_4)};
+    if (HandheldBuild) {
+      expected.push_back(keysPlay ? Seen(SDL_JOYBUTTONDOWN, ENTER) : Seen(SDL_KEYDOWN, SDLK_F11));
+    }
+    expected.push_back(Seen(SDL_QUIT, 0));
+    EXPECT_EQ(TakeThroughIntake(), expected) << pads << " pads";
+  }
+  SDL_Quit();
+  RestoreProgramStart();
 }
 
 TEST(PadButton, CodesAreTheSdlButtonNumbers) {

@@ -90,7 +90,7 @@ TEST(InstalledGame, AGameWritesInItsFolderElseInThePlayersOwnMadeOnFirstUse) {
     EXPECT_FALSE(fs::exists(own));
   }
   WritableSeam readOnly(false);
-  if (IsDesktopBuild()) {
+  if (!HandheldBuild) {
     EXPECT_EQ(WritableFolder("data", "cargohopper"), own + "/cargohopper");
     EXPECT_TRUE(fs::is_directory(own + "/cargohopper"));
     EXPECT_EQ(fs::status(own + "/cargohopper").permissions() & fs::perms::all,

@@ -1,5 +1,7 @@
 // The start-up check of a game's data files: the order and number of the lines it reports,
 // and how a sound file is tested with and without an open mixer.
+#include "needed_files.h"
+
 #include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 // Blitting at a point, releasing a surface and reading raw pixels at every depth.
+#include "surfaces.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "desktop.h"
 #include "handheld.h"
 #include "harness.h"
+#include "surfaces.h"
 
 TEST(WindowScale, ScaleFromTextIsAWholeNumberFromOneToTheMaximum) {
   const struct {

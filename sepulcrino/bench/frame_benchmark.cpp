@@ -12,7 +12,7 @@
 
 namespace {
 
-void stayHere() {}
+void stayHere(const char*, const char*) {}
 
 void arrangePlayWithHundredTombs() {
   newGame();
@@ -50,7 +50,7 @@ void timeFrames(benchmark::State& state, const FrameCase& c) {
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  returnToSystemMenu = stayHere;
+  systemSeam.exec = stayHere;
   if (startSepulcrino() != StartResult::Ready) return 1;
   for (const FrameCase& c : frameCases) {
     benchmark::RegisterBenchmark(c.name, timeFrames, c)->Unit(benchmark::kMicrosecond);

@@ -22,8 +22,8 @@ namespace {
 constexpr int SteadyFrames = 5;       // counted frames of a still screen after its first
 constexpr int LongestSequence = 400;  // frames; a sequence that runs longer is a fault
 
-void stayHere() {}
-unsigned fixedSeed() { return 1234; }
+void stayHere(const char*, const char*) {}
+time_t fixedTime() { return 1234; }
 
 void frame(Kind kind, const std::string& label) { Count(kind, label, runFrame); }
 
@@ -67,8 +67,8 @@ int anyTombBut(int tomb) { return tomb == 0 ? 1 : 0; }
 int main() {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  returnToSystemMenu = stayHere;
-  randomSeed = fixedSeed;
+  systemSeam.exec = stayHere;
+  systemSeam.now = fixedTime;
   if (startSepulcrino() != StartResult::Ready) {
     fprintf(stderr, "frame costs: sepulcrino did not start (run it from the folder with data/)\n");
     return 1;

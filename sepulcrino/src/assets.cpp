@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "handheld.h"
+#include "needed_files.h"
 #include "safe_file.h"
 #include "screens.h"
+#include "surfaces.h"
 
 SDL_Surface* screen = nullptr;
 TTF_Font* font = nullptr;

@@ -8,10 +8,10 @@
 #include "computer.h"
 #include "game_state.h"
 #include "handheld.h"
+#include "needed_files.h"
 #include "screens.h"
 
 LoopState loop;
-bool keyboardIsPad = false;
 
 namespace {
 
@@ -105,12 +105,10 @@ void buttonUp(int button) {
 
 void takeEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (!DesktopEventToPadEvent(&event)) continue;
-    KeyEventToPadEvent(&event, keyboardIsPad);
+  while (NextEvent(&event, EventWait::Poll)) {
     if (event.type == SDL_JOYBUTTONDOWN) buttonDown(event.jbutton.button);
     if (event.type == SDL_JOYBUTTONUP) buttonUp(event.jbutton.button);
-    if (event.type == SDL_QUIT && keyboardIsPad) loop.quitRequested = true;
+    if (event.type == SDL_QUIT && KeyboardIsPad()) loop.quitRequested = true;
   }
 }
 

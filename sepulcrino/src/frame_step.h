@@ -21,9 +21,5 @@ struct LoopState {
 
 extern LoopState loop;
 
-// No pad at start-up (a desktop): the keyboard plays in its place, and closing the window
-// ends the game from any screen. With a pad, keys and the close event are ignored.
-extern bool keyboardIsPad;
-
 // Runs one whole frame, ending with PresentScreen.
 void runFrame();

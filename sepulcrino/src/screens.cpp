@@ -4,6 +4,7 @@
 #include "assets.h"
 #include "game_state.h"
 #include "handheld.h"
+#include "surfaces.h"
 
 const char* const helpLines[HelpLineCount] = {
     "El objetivo del juego es encontrar al fulanito que se ha",

@@ -4,31 +4,24 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include "assets.h"
+#include "frame_pacer.h"
 #include "frame_step.h"
 #include "handheld.h"
 #include "start_up.h"
 
 namespace {
 
-unsigned secondsNow() { return static_cast<unsigned>(time(nullptr)); }
-
 void runMainLoop() {
-  FramePacer pacer = StartFramePacer(FramePeriodMs, frameClock);
+  const PacerClock clock = {GetTicks, Delay};
+  FramePacer pacer = StartFramePacer(FramePeriodMs, clock);
   while (!loop.quitRequested) {
     runFrame();
-    if (!loop.quitRequested) WaitForNextFrame(&pacer, frameClock);
+    if (!loop.quitRequested) WaitForNextFrame(&pacer, clock);
   }
 }
 
 }  // namespace
-
-PacerClock frameClock = {SDL_GetTicks, SDL_Delay};
-unsigned (*randomSeed)() = secondsNow;
-void (*returnToSystemMenu)() = ReturnToSystemMenu;
 
 StartResult startSepulcrino() {
   if (StartSdl(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
@@ -42,11 +35,10 @@ StartResult startSepulcrino() {
     return StartResult::NoScreen;
   }
   SDL_ShowCursor(SDL_DISABLE);
-  OpenPad();
-  keyboardIsPad = KeyboardReplacesPad();
+  OpenPad();  // also: the keyboard in its place, without one
   openFont();
   OpenAudio();  // without a sound device the game plays silently
-  srand(randomSeed());
+  SeedRandom(static_cast<unsigned>(TimeNow()));
   loadImages();
   loadSounds();
   return assetsComplete() ? StartResult::Ready : StartResult::MissingAsset;
@@ -55,7 +47,7 @@ StartResult startSepulcrino() {
 void leaveSepulcrino() {
   freeImages();
   freeSounds();
-  returnToSystemMenu();
+  ReturnToSystemMenu();
 }
 
 int runSepulcrino() {

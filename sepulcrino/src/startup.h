@@ -1,5 +1,5 @@
-// Start-up, the paced main loop and leaving through the system menu, with the seams that
-// tests replace: the random seed, the frame clock and the exec of the system menu.
+// Start-up, the paced main loop and leaving through the system menu. The clock, the random
+// seed and the exec of the system menu go through handheld's system seam.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -7,14 +7,6 @@
 #include "handheld.h"
 
 constexpr Uint32 FramePeriodMs = 40;  // 25 frames a second
-
-// Where the main loop's pacing reads the time and sleeps (default: SDL_GetTicks, SDL_Delay).
-extern PacerClock frameClock;
-
-// Seeds the random generator once at start-up (default: the time in seconds).
-extern unsigned (*randomSeed)();
-// Hands the handheld back (default: ReturnToSystemMenu); returns only when that failed.
-extern void (*returnToSystemMenu)();
 
 enum class StartResult {
   Ready,

@@ -34,7 +34,7 @@ void playKeys(const std::vector<KeyStep>& steps) {
 }  // namespace
 
 TEST_F(SepulcrinoOnADesktop, KeysActAsThePadButtonsTheyStandFor) {
-  EXPECT_TRUE(keyboardIsPad);
+  EXPECT_TRUE(KeyboardIsPad());
   playKeys({
       {SDLK_RIGHT, 1, GameState::Title, 2, 3, 5, 120, false},   // players: two
       {SDLK_DOWN, 1, GameState::Title, 2, 3, 5, 120, false},    // to the target line
@@ -49,11 +49,11 @@ TEST_F(SepulcrinoOnADesktop, KeysActAsThePadButtonsTheyStandFor) {
 }
 
 TEST_F(SepulcrinoGame, WithAPadKeysAndTheCloseEventAreIgnoredOnTheHandheld) {
-  if (IsDesktopBuild()) {
-    EXPECT_TRUE(keyboardIsPad) << "on a desktop the keyboard plays beside a pad";
+  if (!HandheldBuild) {
+    EXPECT_TRUE(KeyboardIsPad()) << "on a desktop the keyboard plays beside a pad";
     return;
   }
-  EXPECT_FALSE(keyboardIsPad);
+  EXPECT_FALSE(KeyboardIsPad());
   PushQuitEvent();
   playKeys({
       {SDLK_RIGHT, 1, GameState::Title, 1, 3, 5, 120, false},

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "program_state.h"
 #include "startup.h"
 
 int systemMenuCalls = 0;
 
 namespace {
 
-void recordSystemMenu() { ++systemMenuCalls; }
-unsigned fixedSeed() { return 1234; }
+void recordSystemMenu(const char*, const char*) { ++systemMenuCalls; }
+time_t fixedTime() { return 1234; }
 
 // True when the 20x20 block at (x, y) of the screen equals `expected` at (x, y).
 bool sameBlock(SDL_Surface* expected, int x, int y) {
@@ -29,39 +30,22 @@ bool sameBlock(SDL_Surface* expected, int x, int y) {
   return true;
 }
 
-// One restorer per thing a test may change, each holding its value at program start.
-std::vector<std::function<void()>> restorers;
-
-template <typename T>
-void keep(T& variable) {
-  restorers.push_back([&variable, start = variable] { variable = start; });
-}
-
-void keepEnvironment(const char* name) {
-  const char* value = getenv(name);
-  restorers.push_back([name, had = value != nullptr, start = std::string(value ? value : "")] {
-    if (had) {
-      setenv(name, start.c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  });
-}
-
 // Notes everything at program start, before the first test runs.
 class ProgramStart : public ::testing::Environment {
  public:
   void SetUp() override {
-    keep(gameState), keep(menuItem), keep(playerMode), keep(targetScore), keep(turn);
-    keep(score1), keep(score2), keep(cursorRow), keep(cursorCol), keep(volume);
-    keep(field), keep(computerRange), keep(loop), keep(keyboardIsPad);
-    keep(openingTomb), keep(openingFrames), keep(openingWasStuck), keep(searchTomb);
-    keep(searchFrames), keep(searchStep), keep(searchImage), keep(discoveryFrames);
-    keep(resultAlpha), keep(resultFrames), keep(resultPos1), keep(resultPos2);
-    keep(randomSeed), keep(returnToSystemMenu), keep(frameClock);
-    keepEnvironment("SDL_VIDEODRIVER");
-    keepEnvironment("SDL_AUDIODRIVER");
-    restorers.push_back(
+    KeepAtProgramStart(gameState);
+    KeepAtProgramStart(menuItem), KeepAtProgramStart(playerMode);
+    KeepAtProgramStart(targetScore), KeepAtProgramStart(turn), KeepAtProgramStart(score1);
+    KeepAtProgramStart(score2), KeepAtProgramStart(cursorRow), KeepAtProgramStart(cursorCol);
+    KeepAtProgramStart(volume), KeepAtProgramStart(field), KeepAtProgramStart(computerRange);
+    KeepAtProgramStart(loop), KeepAtProgramStart(openingTomb), KeepAtProgramStart(openingFrames);
+    KeepAtProgramStart(openingWasStuck), KeepAtProgramStart(searchTomb);
+    KeepAtProgramStart(searchFrames), KeepAtProgramStart(searchStep);
+    KeepAtProgramStart(searchImage), KeepAtProgramStart(discoveryFrames);
+    KeepAtProgramStart(resultAlpha), KeepAtProgramStart(resultFrames);
+    KeepAtProgramStart(resultPos1), KeepAtProgramStart(resultPos2);
+    KeepAtProgramStart(
         [start = std::filesystem::current_path()] { std::filesystem::current_path(start); });
   }
 };
@@ -81,22 +65,18 @@ void releaseGame() {
   screen = nullptr;
 }
 
-void restoreProgramStart() {
-  for (const auto& restore : restorers) restore();
-}
-
 void resetSepulcrino() {
-  restoreProgramStart();
+  RestoreProgramStart();
   systemMenuCalls = 0;
-  returnToSystemMenu = recordSystemMenu;
-  randomSeed = fixedSeed;
+  systemSeam.exec = recordSystemMenu;
+  systemSeam.now = fixedTime;
 }
 
 void SepulcrinoTest::SetUp() { resetSepulcrino(); }
 
 void SepulcrinoTest::TearDown() {
   releaseGame();
-  restoreProgramStart();
+  RestoreProgramStart();
 }
 
 void SepulcrinoGame::SetUp() {

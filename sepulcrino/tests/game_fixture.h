@@ -20,15 +20,11 @@
 
 extern int systemMenuCalls;  // how often the game tried to hand the handheld back
 
-// Every game variable, the loop, the field, the computer's range, the animations and the
-// game's seams back to their values when the test program started, and the environment
-// variables SDL reads and the working directory as they were then. (The pad count is the
-// fixtures' PadsPresent's to restore.)
-void restoreProgramStart();
 // Releases whatever the game acquired: pictures, sounds, the audio device, the font, SDL.
 void releaseGame();
-// restoreProgramStart, then the seams a test needs: the system menu recorded (no calls yet)
-// and a fixed random seed.
+// RestoreProgramStart (testharness: every game variable, the loop, the field, the computer's
+// range and the animations too, noted by this fixture), then the seams a test needs: the system
+// menu recorded (no calls yet) and a fixed random seed.
 void resetSepulcrino();
 
 // Plays on the handheld, with its one pad (or on a desktop with none), the system menu

@@ -95,7 +95,7 @@ TEST_F(SepulcrinoStartup, NoScreenEndsWithStatusOneAndOnADesktopOneLineWithSdlsR
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   // Without a video device the classic SDL 1.2 refuses SDL_Init, sdl12-compat the screen.
   const std::string errors = testing::internal::GetCapturedStderr();
-  if (!IsDesktopBuild()) {
+  if (HandheldBuild) {
     EXPECT_EQ(errors, "");
   } else if (errors.rfind("sepulcrino: cannot open the screen: ", 0) == 0) {
     EXPECT_EQ(errors, "sepulcrino: cannot open the screen: " + reason + "\n");
@@ -149,10 +149,11 @@ TEST_F(SepulcrinoStartup, WholeRunsArePacedAndEndInTheSystemMenu) {
   };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.what);
-    if (run.handheldOnly && IsDesktopBuild()) continue;
+    if (run.handheldOnly && !HandheldBuild) continue;
     resetSepulcrino();
     PadsPresent pads(run.pads);
-    frameClock = {fakeTicks, fakeSleep};
+    systemSeam.ticks = fakeTicks;
+    systemSeam.delay = fakeSleep;
     fakeNow = 1000;
     sleeps.clear();
     afterSleep = run.afterSleep;

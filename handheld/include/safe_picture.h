@@ -5,6 +5,7 @@
 #include <SDL/SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "safe_file.h"
@@ -23,7 +24,7 @@ constexpr size_t PictureFileLimit = 8 * 1024 * 1024;
 bool SizeFits(const PictureSize& sizes, int w, int h, char* text, size_t textSize);
 
 // Width and height from a PNG file's header. False when the bytes do not start as a PNG file.
-bool PngHeaderSize(const std::string& bytes, long* w, long* h);
+bool PngHeaderSize(const std::string& bytes, int64_t* w, int64_t* h);
 
 // Decodes a PNG picture as it is (not converted) when its size fits: a size given in the
 // header is checked before the picture is decoded. Null, with the reason in SDL_GetError(),

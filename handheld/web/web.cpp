@@ -1,12 +1,16 @@
-// The web page's screen and input: the game draws into SDL's own 320x240 video surface (the
-// dummy video driver), and each presented frame goes to the page's canvas as RGBA pixels; the
-// page's script hands in keys and Gamepad API changes as SDL events (see web/page/game.js).
+// The web page's back-end: the game draws into SDL's own 320x240 video surface (the dummy
+// video driver), and each presented frame goes to the page's canvas as RGBA pixels; the page's
+// script hands in keys and Gamepad API changes as SDL events (see web/page/game.js), which the
+// desktop's mapping turns into the handheld's codes (desktop/desktop_pad.cpp, with the hooks of
+// backend.h). The command line (--replay FILE --check) is the desktop's (desktop/options.cpp).
 #include <emscripten.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "backend.h"
+#include "desktop.h"
 #include "glibc_random.h"
 #include "handheld.h"
 
@@ -38,10 +42,16 @@ EM_JS(void, PutFrameOnCanvas, (const Uint32* pixels, int width, int height), {
   if (Module["onFrame"]) Module["onFrame"]();
 });
 
-void TakeDesktopOptions(int, char**, const char*) {}
+// The page picks the scale that fits; a --scale is taken and has no effect.
+int ParseScale(const char*) { return 1; }
+void SetScaleOption(int) {}
+void SetWindowTitle(const char*) {}
 
 SDL_Surface* OpenScreen(int bitsPerPixel, Uint32 videoFlags) {
   screen = SDL_SetVideoMode(ScreenWidth, ScreenHeight, bitsPerPixel, videoFlags & ~SDL_FULLSCREEN);
+  // The page's pad has no SDL joystick behind it: its events, numbered as a desktop pad's
+  // buttons, are mapped from the start (desktop/desktop_pad.cpp).
+  StartDesktopPad(DefaultPadLayout());
   rgba.assign(ScreenWidth * ScreenHeight, 0);
   palette.clear();
   if (screen && screen->format->BytesPerPixel == 2) {
@@ -52,7 +62,11 @@ SDL_Surface* OpenScreen(int bitsPerPixel, Uint32 videoFlags) {
 }
 
 int PresentScreen(SDL_Surface* frame) {
-  if (!frame || frame != screen) return SDL_Flip(frame);
+  if (!frame || frame != screen) {
+    const int flipped = SDL_Flip(frame);
+    FramePresented(frame);
+    return flipped;
+  }
   if (SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) < 0) return -1;
   Uint32* out = rgba.data();
   for (int y = 0; y < frame->h; ++y) {
@@ -67,6 +81,7 @@ int PresentScreen(SDL_Surface* frame) {
   }
   if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
   PutFrameOnCanvas(rgba.data(), frame->w, frame->h);
+  FramePresented(frame);
   return 0;
 }
 

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "backend.h"
+#include "desktop.h"
 #include "handheld.h"
 #include "installed_game.h"
 #include "oversize_note.h"
@@ -267,26 +269,9 @@ int DefaultWindowScale(int displayWidth, int displayHeight) {
   return ScaleToFit(displayWidth * 2 / 3, displayHeight * 2 / 3);
 }
 
-void TakeDesktopOptions(int argc, char** argv, const char* title) {
-  if (!IsDesktopBuild()) return;
-  StartInstalledGame(argc, argv);
-  windowTitle = title;
-  for (int i = 1; i < argc; ++i) {
-    const char* value = nullptr;
-    if (strcmp(argv[i], "--scale") == 0) {
-      value = i + 1 < argc ? argv[++i] : "";
-    } else if (strncmp(argv[i], "--scale=", 8) == 0) {
-      value = argv[i] + 8;
-    } else {
-      continue;
-    }
-    scaleOption = ParseScale(value);
-    if (!scaleOption) {
-      fprintf(stderr, "--scale %s is not a whole number from 1 to %d: using the default scale\n",
-              value, MaxScale);
-    }
-  }
-}
+void SetScaleOption(int scale) { scaleOption = scale; }
+
+void SetWindowTitle(const char* title) { windowTitle = title; }
 
 PixelConverter MakePixelConverter(const SDL_PixelFormat* from, const SDL_PixelFormat* to) {
   PixelConverter c;
@@ -337,7 +322,7 @@ void ScaleFrame(const PixelConverter& converter, SDL_Surface* frame, SDL_Surface
 }
 
 SDL_Surface* OpenScreen(int bitsPerPixel, Uint32 videoFlags) {
-  if (!IsDesktopBuild() || UnderDummyVideo()) {
+  if (UnderDummyVideo()) {
     desktop.scaled = false;
     return SDL_SetVideoMode(ScreenWidth, ScreenHeight, bitsPerPixel, videoFlags);
   }
@@ -346,20 +331,29 @@ SDL_Surface* OpenScreen(int bitsPerPixel, Uint32 videoFlags) {
 
 int PresentScreen(SDL_Surface* screen) {
   if (desktop.scaled && screen == desktop.frame) {
-    std::lock_guard<std::mutex> lock(windowMutex);
-    ShowFrame();
+    {
+      std::lock_guard<std::mutex> lock(windowMutex);
+      ShowFrame();
+    }
+    FramePresented(screen);
     return 0;
   }
-  return SDL_Flip(screen);
+  const int flipped = SDL_Flip(screen);
+  FramePresented(screen);
+  return flipped;
 }
 
 void PresentScreenRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h) {
   if (desktop.scaled && screen == desktop.frame) {
-    std::lock_guard<std::mutex> lock(windowMutex);
-    ShowFrame();
+    {
+      std::lock_guard<std::mutex> lock(windowMutex);
+      ShowFrame();
+    }
+    FramePresented(screen);
     return;
   }
   SDL_UpdateRect(screen, x, y, w, h);
+  FramePresented(screen);
 }
 
 SDL_Surface* DisplayFormat(SDL_Surface* picture) {

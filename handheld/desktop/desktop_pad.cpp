@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "backend.h"
+#include "desktop.h"
 #include "handheld.h"
 
 namespace {
@@ -143,9 +145,11 @@ void StartDesktopPad(const PadLayout& layout) {
 
 void StopDesktopPad() { pad = DesktopPad{}; }
 
-SDL_Joystick* OpenPad() {
-  SDL_Joystick* joystick = SDL_JoystickOpen(0);
-  if (!joystick || !IsDesktopBuild()) return joystick;
+bool BackendKeyboardIsPad(int) { return true; }
+
+bool BackendMapsEvent(SDL_Event* event) { return DesktopEventToPadEvent(event); }
+
+void BackendPadOpened(SDL_Joystick*) {
   PadLayout layout = DefaultPadLayout();
   const char* text = getenv(PadLayoutVariable);
   std::string error;
@@ -154,11 +158,9 @@ SDL_Joystick* OpenPad() {
     layout = DefaultPadLayout();
   }
   StartDesktopPad(layout);
-  return joystick;
 }
 
 bool DesktopEventToPadEvent(SDL_Event* event) {
-  if (!IsDesktopBuild()) return true;
   if ((event->type == SDL_KEYDOWN || event->type == SDL_KEYUP) &&
       event->key.keysym.sym == SDLK_F11) {
     if (event->type == SDL_KEYDOWN) ToggleFullScreen();

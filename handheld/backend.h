@@ -1,0 +1,20 @@
+// What a back-end (device/, desktop/, one folder of sources each, picked by the build) gives
+// the common code, besides the public calls it defines itself: TakeDesktopOptions, OpenScreen,
+// PresentScreen, PresentScreenRect and DisplayFormat. Private to handheld.
+#pragma once
+
+#include <SDL/SDL.h>
+
+// Whether the keyboard plays as the pad when `pads` pads are present.
+bool BackendKeyboardIsPad(int pads);
+
+// Called by OpenPad after SDL_JoystickOpen(0) gave `pad` (not null).
+void BackendPadOpened(SDL_Joystick* pad);
+
+// The back-end's own mapping of an event the game is about to take; false when the event
+// reaches no game.
+bool BackendMapsEvent(SDL_Event* event);
+
+// What the common code gives a back-end: each presented frame, after it was shown, for a
+// recording or replay to hash (blockdrop presents on its tick thread).
+void FramePresented(SDL_Surface* frame);
