@@ -34,7 +34,6 @@
     },
     onExit(code) {
       seen.exit = code;
-      saveKept();
       status.textContent = "The game has ended: reload the page to play again.";
     },
     preRun: [startFiles],
@@ -47,6 +46,7 @@
   const keptDir = "/kept";
   const keptCopy = () => keptDir + "/" + page.keep.replace(/\//g, "_");
   let keptStamp = 0;
+  let keptTimer = 0;
 
   function startFiles() {
     const FS = Module.FS;
@@ -62,7 +62,12 @@
           keptStamp = FS.stat(gameDir + "/" + page.keep).mtime.getTime();
         }
         Module.removeRunDependency("kept");
-        setInterval(saveKept, 250);
+        keptTimer = setInterval(saveKept, 250);
+        // The last write too, while the program's files are still open to the page.
+        Module.addOnExit(() => {
+          clearInterval(keptTimer);
+          saveKept();
+        });
       });
     }
     const replay = query.get("replay");
@@ -82,11 +87,16 @@
     if (!page.keep || !Module.FS) return;
     const FS = Module.FS;
     const path = gameDir + "/" + page.keep;
-    if (!FS.analyzePath(path).exists) return;
-    const stamp = FS.stat(path).mtime.getTime();
-    if (stamp === keptStamp) return;
-    keptStamp = stamp;
-    FS.writeFile(keptCopy(), FS.readFile(path));
+    try {
+      if (!FS.analyzePath(path).exists) return;
+      const stamp = FS.stat(path).mtime.getTime();
+      if (stamp === keptStamp) return;
+      keptStamp = stamp;
+      FS.writeFile(keptCopy(), FS.readFile(path));
+    } catch (error) {
+      seen.errors.push(`keeping ${page.keep}: ${error.message || error}`);
+      return;
+    }
     FS.syncfs(false, (error) => { if (!error) seen.kept++; });
   }
 

@@ -39,7 +39,8 @@ function check(name, ok, detail) {
   console.log(`${ok ? "ok  " : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
 }
 
-// A page of the site with everything it said and every failed request noted.
+// A page of the site (in the browser or a context of it) with everything it said and every
+// failed request noted.
 async function openPage(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({width: 1280, height: 800});
@@ -166,30 +167,17 @@ function recordingsOf(options, game) {
     .map((name) => `${game}/recordings/${name}`);
 }
 
-// Recordings that do not yet replay in the page, with why. Each is still played and its first
-// differing frame reported; one that matches again must leave this list.
-const knownDifferences = {
-  "cargohopper/recordings/crashes-and-screens.rec":
-    "differs from frame 149, after the splashes' fade: SDL's per-surface alpha blits " +
-    "(MMX natively, plain C in the page) are the suspects",
-};
-
 // The recording played in the page with --check: every recorded frame hash must match.
+// It runs in a browser context of its own, whose storage holds no score table of another test.
 async function testReplay(browser, base, game, recording) {
   const url = `${base}${game}/?replay=${encodeURIComponent("/recordings/" + recording)}&check`;
-  const {page, problems} = await openPage(browser, url);
+  const context = await browser.createBrowserContext();
+  const {page, problems} = await openPage(context, url);
   const ended = await waitFor(page, () => window.handheldPage && window.handheldPage.exit !== null, 300000);
   const after = await seen(page);
-  const matched = ended && after.exit === 0;
-  const detail = ended ? `exit ${after.exit}; ${after.errors.concat(problems).join("; ")}` : "did not end";
-  const known = knownDifferences[recording];
-  if (known && !matched) {
-    console.log(`known ${game}: ${recording} ${known} (${detail})`);
-    return;
-  }
-  check(`${game}: ${recording} replays with the native frame hashes`, matched,
-        known ? "matches now: take it off the list of known differences" : detail);
-  await page.close();
+  check(`${game}: ${recording} replays with the native frame hashes`, ended && after.exit === 0,
+        ended ? `exit ${after.exit}; ${after.errors.concat(problems).join("; ")}` : "did not end");
+  await context.close();
 }
 
 // A table the game would write, kept in IndexedDB by the page, is there again after a reload:
