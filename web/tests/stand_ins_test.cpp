@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "handheld.h"
+#include "surfaces.h"
 #include "screens.h"
 
 extern "C" {
