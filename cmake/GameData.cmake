@@ -17,6 +17,11 @@ function(add_asset_generator name)
   else()
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE assetkit)
+    # Every generator, for a cross build's native folder (target asset_generators).
+    if(NOT TARGET asset_generators)
+      add_custom_target(asset_generators)
+    endif()
+    add_dependencies(asset_generators ${name})
     set_target_properties(${name} PROPERTIES
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/hosttools)
   endif()

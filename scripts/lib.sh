@@ -21,6 +21,12 @@ debian_packages() {
   done <"$project_dir/scripts/debian-packages"
 }
 
+# package_command PACKAGE: the command named by the package's command=C in
+# scripts/debian-packages, or nothing.
+package_command() {
+  sed -n "s/^$1[[:space:]].*command=\([^[:space:]]*\).*/\1/p" "$project_dir/scripts/debian-packages"
+}
+
 # configure_and_build DIR [--target TARGET] [cmake configure arguments...]: configures the
 # project into DIR and builds it, or only TARGET.
 configure_and_build() {
