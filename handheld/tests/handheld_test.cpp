@@ -241,17 +241,25 @@ TEST(StartSdl, WithoutASoundDeviceTheGameStartsAndTheAudioOpenFails) {
       {"no sound device", "dummy", "no-such-driver", true, false},
       {"no video device", "no-such-driver", "dummy", false, false},
   };
+  // Each start in a child of its own: after a start that failed, sdl12-compat keeps state
+  // that drops the events of a later start in the same process.
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ScopedEnvironmentVariable video("SDL_VIDEODRIVER", c.video);
-    ScopedEnvironmentVariable audio("SDL_AUDIODRIVER", c.audio);
-    const bool started = StartSdl(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0;
-    const bool screen = started && OpenScreen(16, 0) != nullptr;
-    EXPECT_EQ(screen, c.screen) << SDL_GetError();
-    if (screen) {
-      EXPECT_EQ(OpenAudio() == 0, c.audioOpens);
+    const ChildResult child = RunInChild([&] {
+      setenv("SDL_VIDEODRIVER", c.video, 1);
+      setenv("SDL_AUDIODRIVER", c.audio, 1);
+      const bool started = StartSdl(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0;
+      const bool screen = started && OpenScreen(16, 0) != nullptr;
+      const bool audioOpens = screen && OpenAudio() == 0;
+      printf("%s\n", screen ? "" : SDL_GetError());
+      Mix_CloseAudio();
+      SDL_Quit();
+      return (screen ? 1 : 0) | (audioOpens ? 2 : 0);
+    });
+    ASSERT_GE(child.exitStatus, 0) << "the start crashed";
+    EXPECT_EQ((child.exitStatus & 1) != 0, c.screen) << child.output;
+    if (c.screen) {
+      EXPECT_EQ((child.exitStatus & 2) != 0, c.audioOpens);
     }
-    Mix_CloseAudio();
-    SDL_Quit();
   }
 }
