@@ -12,6 +12,7 @@
 #include "desktop.h"
 #include "handheld.h"
 #include "harness.h"
+#include "oversize_note.h"
 #include "surfaces.h"
 
 TEST(WindowScale, ScaleFromTextIsAWholeNumberFromOneToTheMaximum) {
@@ -290,4 +291,18 @@ TEST(OpenScreen, UnderTheDummyDriverTheGameDrawsIntoTheVideoSurfaceAsToday) {
   SDL_FreeSurface(converted);
   SDL_FreeSurface(picture);
   SDL_Quit();
+}
+
+TEST(WindowScale, AWindowLargerThanTheDisplayIsNamedInOneLine) {
+  const struct {
+    int scale, width, height;
+    const char* note;
+  } cases[] = {
+      {16, 1920, 1080, "scale 16: the 5120x3840 window is larger than the 1920x1080 display"},
+      {5, 1920, 1080, "scale 5: the 1600x1200 window is larger than the 1920x1080 display"},
+      {4, 1920, 1080, ""},  // 1280x960 fits
+      {6, 1920, 1440, ""},  // exactly the display
+      {16, 0, 0, ""},       // size unknown
+  };
+  for (const auto& c : cases) EXPECT_EQ(OversizeNote(c.scale, c.width, c.height), c.note);
 }
