@@ -42,13 +42,28 @@ wait_until() {
   done
 }
 
-# find_window <xdotool search options...>: waits until the game's window shows, then gives
-# it the keyboard focus; sets `window`, which `picture` looks at from then on.
+# find_window <xdotool search options...>: waits until the game's window shows and has stayed
+# the same window for about a second, then gives it the keyboard focus; sets `window`, which
+# `picture` looks at from then on. SDL 2 (under sdl12-compat) shows a first window while it
+# sets the video mode, then destroys it and shows another: a key typed to the first is lost.
 window_shows() { window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1) && [[ -n $window ]]; }
 find_window() {
-  wait_until 20 window_shows "$@" || fail "no window for: $*"
-  xdotool windowfocus --sync "$window"
-  picture_of=(-id "$window")
+  local seen="" looks=0
+  for _ in $(seq 400); do
+    if window_shows "$@" && [[ $window == "$seen" ]]; then
+      looks=$((looks + 1))
+      if ((looks == 20)); then
+        xdotool windowfocus --sync "$window"
+        picture_of=(-id "$window")
+        return 0
+      fi
+    else
+      seen=$window
+      looks=0
+    fi
+    sleep 0.05
+  done
+  fail "no steady window for: $*"
 }
 
 # picture: a digest of what the window shows now. A full-screen SDL game draws into a window
