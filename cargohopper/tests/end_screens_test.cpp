@@ -51,6 +51,16 @@ int InkPixels(SDL_Surface* screen, int x0, int y0, int width, int height) {
   return count;
 }
 
+// Writes a table where the game keeps its scores, as the game stores it.
+bool WriteScoreFile(const ScoreRecord* table) {
+  unsigned char bytes[ScoreFileBytes];
+  EncodeScoreFile(table, bytes);
+  FILE* file = fopen(AssetFile::Scores, "wb");
+  if (!file) return false;
+  const bool written = fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
+  return fclose(file) == 0 && written;
+}
+
 // The screen under the end screens: the title menu, as far as these tests are concerned.
 int MenuStandIn(SDL_Surface*) { return 0; }
 
@@ -241,12 +251,7 @@ TEST_F(EndScreens, ScoreTableIsReadWhenShownAndItsPictureFreedWhenLeft) {
   }
   table[1].money = FLT_MAX;  // the widest amounts a table can hold
   table[2].money = -FLT_MAX;
-  unsigned char bytes[ScoreFileBytes];
-  EncodeScoreFile(table, bytes);
-  FILE* file = fopen(AssetFile::Scores, "wb");
-  ASSERT_NE(file, nullptr);
-  fwrite(bytes, 1, sizeof bytes, file);
-  fclose(file);
+  ASSERT_TRUE(WriteScoreFile(table));
 
   padState[A] = padState[START] = 1;  // the press that chose "Scores"
   PushScreen(ScoresSetupScreen);
@@ -280,12 +285,7 @@ TEST_F(EndScreens, ScoreTableShowsEachNameWithinItsRecord) {
   // Four characters and no zero byte, then a level whose bytes would read as "AAA".
   table[0] = {{'A', 'B', 'C', 'D'}, 0x00414141, 30.0f};
   table[1] = {{'A', 'B', 0, 'Z'}, 12, 20.0f};
-  unsigned char bytes[ScoreFileBytes];
-  EncodeScoreFile(table, bytes);
-  FILE* file = fopen(AssetFile::Scores, "wb");
-  ASSERT_NE(file, nullptr);
-  fwrite(bytes, 1, sizeof bytes, file);
-  fclose(file);
+  ASSERT_TRUE(WriteScoreFile(table));
 
   PushScreen(ScoresSetupScreen);
   RunFrame();
