@@ -44,6 +44,10 @@ PixelConverter MakePixelConverter(const SDL_PixelFormat* from, const SDL_PixelFo
 void ScaleFrame(const PixelConverter& converter, SDL_Surface* frame, SDL_Surface* window, int scale,
                 int x, int y);
 
+// From now on, a lost X display ends the program with one line on standard error (status 1)
+// instead of Xlib's exit through the exit handlers.
+void WatchForLostDisplay();
+
 // Full screen on and off (F11): the frame at the largest whole scale that fits, centred on
 // black; off again, the window at its scale. False when the new mode could not be set (the
 // old one is kept then).

@@ -326,6 +326,7 @@ SDL_Surface* OpenScreen(int bitsPerPixel, Uint32 videoFlags) {
     desktop.scaled = false;
     return SDL_SetVideoMode(ScreenWidth, ScreenHeight, bitsPerPixel, videoFlags);
   }
+  WatchForLostDisplay();  // after SDL's video start-up, which sets Xlib's handlers its own way
   return OpenDesktopScreen(bitsPerPixel, videoFlags);
 }
 
