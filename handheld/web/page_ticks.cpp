@@ -45,15 +45,18 @@ void RunTick() {
 }
 
 // Waits at most `ms`, yielding to the browser; when the tick falls due within that time it
-// runs, and the wait ends after it, so that the caller looks again.
+// runs, and the wait ends after it, so that the caller looks again. The browser's timers wake
+// whole milliseconds late or worse, so the sleep ends short of the tick and the last fraction
+// of a millisecond is waited out here.
 void WaitRunningTheTick(Uint32 ms) {
   if (loop.tick && !loop.running) {
-    const double left = loop.due - emscripten_get_now();
-    if (left <= 0) {
+    double left = loop.due - emscripten_get_now();
+    if (left < 1) {
+      while (left > 0) left = loop.due - emscripten_get_now();
       RunTick();
       return;
     }
-    if (left < ms) ms = static_cast<Uint32>(std::ceil(left));
+    if (left < ms) ms = static_cast<Uint32>(std::floor(left));
   }
   emscripten_sleep(ms);
 }
