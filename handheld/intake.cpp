@@ -24,7 +24,7 @@ void ResetIntake() { keyboardIsPad = false; }
 
 bool TakeLiveEvent(SDL_Event* event, EventWait how) {
   for (;;) {
-    const int taken = how == EventWait::Wait ? SDL_WaitEvent(event) : SDL_PollEvent(event);
+    const int taken = how == EventWait::Wait ? BackendWaitEvent(event) : SDL_PollEvent(event);
     if (!taken) return false;
     if (!BackendMapsEvent(event)) continue;
     KeyEventToPadEvent(event, keyboardIsPad);

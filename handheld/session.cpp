@@ -152,13 +152,13 @@ bool SessionNextEvent(SDL_Event* event, EventWait how) {
       }
     } else {
       // Handed over before its tick: once every earlier tick has ended, and none runs.
-      changed.wait(lock, [&] {
+      BackendWait(lock, changed, [&] {
         return session.nextEvent == events.size() || session.ticksStopped ||
                (!session.tickRunning && events[session.nextEvent].at <= session.ticks);
       });
       if (session.nextEvent == events.size()) {
         // A check whose game goes on after its last event: the frame count tells.
-        changed.wait(lock, [] { return false; });
+        BackendWait(lock, changed, [] { return false; });
       }
     }
     *event = events[session.nextEvent++].event;
@@ -172,7 +172,7 @@ bool SessionNextEvent(SDL_Event* event, EventWait how) {
   lock.lock();
   if (how == EventWait::Wait) {
     // Taken between two ticks, never during one, so the tick it precedes is known.
-    changed.wait(lock, [] { return !session.tickRunning; });
+    BackendWait(lock, changed, [] { return !session.tickRunning; });
     session.eventInHand = true;
     Write(EventLine(session.ticks, *event));
   } else {
@@ -223,8 +223,9 @@ time_t SessionTime() {
 
 bool SessionTickBegins() {
   std::unique_lock<std::mutex> lock(mutex);
-  changed.wait(
-      lock, [] { return session.ticksStopped || (!session.eventInHand && !EventDueBeforeTick()); });
+  BackendWait(lock, changed, [] {
+    return session.ticksStopped || (!session.eventInHand && !EventDueBeforeTick());
+  });
   if (session.ticksStopped) return false;
   session.tickRunning = true;
   return true;

@@ -1,17 +1,14 @@
 // blockdrop: two players drop blocks side by side on one handheld. Player 0 plays the left
 // well with the stick, player 1 the right well with A, B, X and Y. The main thread waits for
-// the pad's events (the keyboard's on a desktop without one); a tick thread runs every 50 ms
-// and does all the game logic and all the drawing.
+// the pad's events (the keyboard's on a desktop without one); a tick runs every 50 ms
+// (handheld's tick loop: natively a thread of its own) and does all the game logic and all the
+// drawing.
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_mixer.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
-#include <thread>
 
 #include "bar_colours.h"
 #include "blockdrop.h"
@@ -19,6 +16,7 @@
 #include "key_colour.h"
 #include "seams.h"
 #include "start_up.h"
+#include "tick_loop.h"
 
 // iImage, iBack, iDigit and iKerv, each after its length (iImage_size ...).
 #include "blockdrop_pictures.inc"
@@ -396,15 +394,6 @@ Sint8 _VOLUME = 127;
 SharedStep moveX2{0}, moveY2{0};
 void (*afterTick)() = nullptr;
 
-namespace {
-
-std::thread tickThread;
-std::mutex tickMutex;
-std::condition_variable tickWake;
-bool tickStopping = false;  // guarded by tickMutex
-
-}  // namespace
-
 int Init() {
   if (StartSdl(0x231) < 0) {
     PrintStartupFailure("Unable to init SDL: %s\n", SDL_GetError());
@@ -474,44 +463,12 @@ Uint32 DrawSet(Uint32 /*interval*/) {
   return _timer;
 }
 
-// One tick at a time on a thread of its own; each tick starts the returned number of
-// milliseconds after the previous one ended.
-void StartTick() {
-  {
-    std::lock_guard<std::mutex> lock(tickMutex);
-    tickStopping = false;
-  }
-  StartTicks();
-  tickThread = std::thread([] {
-    Uint32 wait = _timer;
-    std::unique_lock<std::mutex> lock(tickMutex);
-    while (!tickWake.wait_for(lock, std::chrono::milliseconds(PacedWait(wait)),
-                              [] { return tickStopping; })) {
-      lock.unlock();
-      // A replay may hold the tick back until the events taken before it are handled.
-      if (!TickBegins()) {
-        lock.lock();
-        break;
-      }
-      wait = DrawSet(wait);
-      TickEnds();
-      if (afterTick) afterTick();
-      lock.lock();
-    }
-  });
-}
+// One tick at a time, each starting _timer milliseconds after the previous one ended;
+// handheld runs it (natively on a thread of its own).
+void StartTick() { StartTickLoop(DrawSet, _timer, afterTick); }
 
-// Returns once the tick thread has ended: a tick that was running has finished.
-void StopTick() {
-  if (!tickThread.joinable()) return;
-  {
-    std::lock_guard<std::mutex> lock(tickMutex);
-    tickStopping = true;
-  }
-  StopTicks();
-  tickWake.notify_all();
-  tickThread.join();
-}
+// Returns once the ticks have stopped: a tick that was running has finished.
+void StopTick() { StopTickLoop(); }
 
 void HandleEvent(const SDL_Event& event) {
   switch (event.type) {

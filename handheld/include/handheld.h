@@ -5,9 +5,9 @@
 // State: the library keeps the screen it opened (on a desktop the scaled window, under a
 // mutex), whether the keyboard plays as the pad (decided by OpenPad), a desktop pad's stick,
 // and the recording or replay asked for on a desktop's command line.
-// Threads: every call is made from the main thread but PresentScreen, PresentScreenRect,
-// TickBegins and TickEnds, which blockdrop's tick thread makes, and the system seam's clock and
-// seed (system_seam.h), which that thread reads too.
+// Threads: every call is made from the main thread but PresentScreen and PresentScreenRect,
+// which blockdrop's tick makes (tick_loop.h: natively on a thread of its own), and the system
+// seam's clock and seed (system_seam.h), which that tick reads too.
 // The build picks the back-end (HANDHELD_BUILD in handheld/CMakeLists.txt): the handheld's own
 // (device/) or a desktop's scaled window and pads (desktop/).
 #pragma once
@@ -108,16 +108,3 @@ enum class EventWait { Poll, Wait };
 // full screen and reaches no game). False when polling finds none, or when waiting fails.
 // During a replay the events come from the recording, each at the frame or tick it was taken.
 bool NextEvent(SDL_Event* event, EventWait how);
-
-// A game whose rules run on a tick thread of its own (blockdrop) brackets every tick with
-// these, on that thread: a recording notes each event with the tick before which it was taken,
-// and a replay hands it over before that same tick. TickBegins returns false when the ticks
-// are stopping (StopTicks). Outside a recording or replay they do nothing.
-bool TickBegins();
-void TickEnds();
-// Around the tick thread's life, on the main thread: StartTicks before it starts, StopTicks
-// before it is joined (so that a waiting TickBegins lets it go).
-void StartTicks();
-void StopTicks();
-// The wait before a tick or frame: `ms`, or 0 while a replay checks a recording unpaced.
-Uint32 PacedWait(Uint32 ms);

@@ -4,6 +4,7 @@
 // desktop's mapping turns into the handheld's codes (desktop/desktop_pad.cpp, with the hooks of
 // backend.h). The command line (--replay FILE --check) is the desktop's (desktop/options.cpp).
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,11 @@ namespace {
 // SDL's dummy video driver holds the page's screen; SDL takes it only when asked by name,
 // before the game's SDL_Init.
 const bool dummyVideoChosen = setenv("SDL_VIDEODRIVER", "dummy", 1) == 0;
+
+// The umask of a program started from a shell. emscripten's C library starts with 0777, which
+// would make a file created with the mode 0666 & ~umask (cargohopper's score table) readable
+// by no one: not by the game, nor by the page that keeps it.
+const mode_t shellUmask = (umask(022), 022);
 
 SDL_Surface* screen = nullptr;
 std::vector<Uint32> rgba;     // the frame as the canvas takes it: R, G, B, A bytes

@@ -10,9 +10,10 @@
   const status = document.getElementById("status");
   const screenBox = document.getElementById("screen");
 
-  // What the page saw, for a person's console and for the tests.
-  const seen = {firstFrameMs: null, frameMs: [], frames: 0, lastFrame: 0, output: [], errors: [],
-                exit: null, kept: 0};
+  // What the page saw, for a person's console and for the tests: the game's standard output and
+  // error, and the page's own errors (each also on the console as an error).
+  const seen = {firstFrameMs: null, frameMs: [], frames: 0, lastFrame: 0, output: [], stderr: [],
+                errors: [], exit: null, kept: 0};
   window.handheldPage = seen;
 
   const args = [];
@@ -20,7 +21,7 @@
     canvas: canvas,
     arguments: args,
     print(text) { if (seen.output.length < 10000) seen.output.push(text); },
-    printErr(text) { seen.errors.push(text); console.warn(text); },
+    printErr(text) { if (seen.stderr.length < 10000) seen.stderr.push(text); console.warn(text); },
     onFrame() {
       const now = performance.now();
       if (seen.frames === 0) {
@@ -45,8 +46,13 @@
   const gameDir = "/game";
   const keptDir = "/kept";
   const keptCopy = () => keptDir + "/" + page.keep.replace(/\//g, "_");
-  let keptStamp = 0;
-  let keptTimer = 0;
+  let keptBytes = null;  // what IndexedDB holds, or is about to
+  let keptSync = "idle";  // or "running", or "again" when another copy waits for it
+
+  function pageError(text) {
+    seen.errors.push(text);
+    console.error(text);
+  }
 
   function startFiles() {
     const FS = Module.FS;
@@ -57,17 +63,14 @@
       FS.mount(Module.IDBFS, {}, keptDir);
       Module.addRunDependency("kept");
       FS.syncfs(true, (error) => {
-        if (!error && FS.analyzePath(keptCopy()).exists) {
-          FS.writeFile(gameDir + "/" + page.keep, FS.readFile(keptCopy()));
-          keptStamp = FS.stat(gameDir + "/" + page.keep).mtime.getTime();
+        if (error) pageError(`reading ${page.keep} back: ${error.message || error}`);
+        else if (FS.analyzePath(keptCopy()).exists) {
+          keptBytes = FS.readFile(keptCopy());
+          FS.writeFile(gameDir + "/" + page.keep, keptBytes);
         }
+        watchKept(FS);
+        // Last: the game may start, and even run to its end, within this call.
         Module.removeRunDependency("kept");
-        keptTimer = setInterval(saveKept, 250);
-        // The last write too, while the program's files are still open to the page.
-        Module.addOnExit(() => {
-          clearInterval(keptTimer);
-          saveKept();
-        });
       });
     }
     const replay = query.get("replay");
@@ -82,22 +85,58 @@
     }
   }
 
-  // Copies the kept file to IndexedDB whenever the game has written it anew.
+  // The kept file goes to IndexedDB as soon as the game has put it in place: after any rename
+  // (the game writes a file of its own and renames it over the old one), after a file written
+  // to is closed, and at the program's end.
+  function watchKept(FS) {
+    const rename = FS.rename;
+    FS.rename = (...paths) => {
+      rename(...paths);
+      saveKept();
+    };
+    const close = FS.close;
+    FS.close = (stream) => {
+      const written = (stream.flags & 3) !== 0;  // O_WRONLY or O_RDWR
+      close(stream);
+      if (written) saveKept();
+    };
+    Module.addOnExit(saveKept);
+  }
+
+  const sameBytes = (a, b) => a !== null && a.length === b.length && a.every((byte, i) => byte === b[i]);
+
+  // Copies the kept file to IndexedDB when its bytes changed.
   function saveKept() {
-    if (!page.keep || !Module.FS) return;
     const FS = Module.FS;
     const path = gameDir + "/" + page.keep;
     try {
       if (!FS.analyzePath(path).exists) return;
-      const stamp = FS.stat(path).mtime.getTime();
-      if (stamp === keptStamp) return;
-      keptStamp = stamp;
-      FS.writeFile(keptCopy(), FS.readFile(path));
+      const bytes = FS.readFile(path);
+      if (sameBytes(keptBytes, bytes)) return;
+      keptBytes = bytes;  // first: this write's own close comes back here
+      FS.writeFile(keptCopy(), bytes);
     } catch (error) {
-      seen.errors.push(`keeping ${page.keep}: ${error.message || error}`);
+      keptBytes = null;
+      pageError(`keeping ${page.keep}: ${error.message || error}`);
       return;
     }
-    FS.syncfs(false, (error) => { if (!error) seen.kept++; });
+    syncKept(FS);
+  }
+
+  // One copy to IndexedDB at a time; one asked for meanwhile follows it.
+  function syncKept(FS) {
+    if (keptSync !== "idle") {
+      keptSync = "again";
+      return;
+    }
+    keptSync = "running";
+    FS.syncfs(false, (error) => {
+      if (error) pageError(`keeping ${page.keep}: ${error.message || error}`);
+      else seen.kept++;
+      const again = keptSync === "again";
+      keptSync = "idle";
+      if (again) syncKept(FS);
+    });
   }
 
   // ---- The canvas at a whole-number scale that fits ----

@@ -1,7 +1,8 @@
 // The web leg of the test suite: serves the web build on this machine and drives Debian's
 // headless Chromium through puppeteer-core. For each game: the page loads with no console
 // error, the first screen appears, keys reach the game, and every recording of the game
-// replays in the page with --check; cargohopper's score table survives a reload. Then it
+// replays in the page with --check and no error on the page; cargohopper's score table
+// survives a reload, both one put there by the test and one the game wrote in a replay. Then it
 // reports each page's transfer sizes, the frame times the page measured and the first frame.
 //   node web/test/web_test.js SITE [--recordings FOLDER] [--screenshots FOLDER]
 // FOLDER of recordings: the repository, whose <game>/recordings/ hold each game's.
@@ -14,8 +15,7 @@ const zlib = require("zlib");
 const puppeteer = require("puppeteer-core");
 const {serve} = require("../serve.js");
 
-// blockdrop's tick runs on a thread of its own, which a page does not have yet: it has no page.
-const games = (process.env.WEB_GAMES || "sepulcrino cargohopper").split(" ");
+const games = (process.env.WEB_GAMES || "sepulcrino cargohopper blockdrop").split(" ");
 const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
 
 function parse(argv) {
@@ -128,7 +128,8 @@ async function testGame(browser, base, options, game, report) {
   const firstFrame = await waitFor(page, () => window.handheldPage && window.handheldPage.frames > 0, 20000);
   check(`${game}: first screen appears`, firstFrame);
   if (!firstFrame) {
-    console.log(problems.concat((await seen(page)).errors).join("\n"));
+    const {errors, stderr} = await seen(page);
+    console.log(problems.concat(errors, stderr).join("\n"));
     await page.close();
     return;
   }
@@ -148,14 +149,21 @@ async function testGame(browser, base, options, game, report) {
     await page.screenshot({path: path.join(options.screenshots, `${game}.png`)});
   }
   check(`${game}: keys reach the game`, await keyChecks[game](page));
-  const errors = (await seen(page)).errors;
-  check(`${game}: no console error`, problems.length === 0 && errors.length === 0,
-        problems.concat(errors).join("; "));
+  const {errors, stderr} = await seen(page);
+  check(`${game}: no console error`, problems.length === 0 && errors.length === 0 && stderr.length === 0,
+        problems.concat(errors, stderr).join("; "));
   await page.close();
 
   if (game === "cargohopper") await testKeptScores(browser, base);
+  const written = [];
   for (const recording of recordingsOf(options, game)) {
-    await testReplay(browser, base, game, recording);
+    await testReplay(browser, base, game, recording, written);
+  }
+  if (game === "cargohopper" && options.recordings) {
+    // A recording whose game ends in a name entry has the game write its table itself.
+    check("cargohopper: a score table the game wrote in a replay survives a reload",
+          written.length > 0 && written.every((w) => w.same),
+          written.map((w) => `${w.recording}: ${w.why}`).join(", ") || "no replay wrote one");
   }
 }
 
@@ -167,16 +175,44 @@ function recordingsOf(options, game) {
     .map((name) => `${game}/recordings/${name}`);
 }
 
-// The recording played in the page with --check: every recorded frame hash must match.
-// It runs in a browser context of its own, whose storage holds no score table of another test.
-async function testReplay(browser, base, game, recording) {
+// The recording played in the page with --check: every recorded frame hash must match, and
+// the page must say nothing wrong meanwhile (a console or page error, a failed request, an
+// error of the page's own such as a kept file it could not copy). It runs in a browser
+// context of its own, whose storage holds no score table of another test. A score table the
+// game wrote meanwhile is noted in `written`, with whether it was there again after a reload.
+async function testReplay(browser, base, game, recording, written) {
   const url = `${base}${game}/?replay=${encodeURIComponent("/recordings/" + recording)}&check`;
   const context = await browser.createBrowserContext();
   const {page, problems} = await openPage(context, url);
   const ended = await waitFor(page, () => window.handheldPage && window.handheldPage.exit !== null, 300000);
+  await sleep(500);  // what the page still says about the end
   const after = await seen(page);
-  check(`${game}: ${recording} replays with the native frame hashes`, ended && after.exit === 0,
-        ended ? `exit ${after.exit}; ${after.errors.concat(problems).join("; ")}` : "did not end");
+  const wrong = problems.concat(after.errors);
+  check(`${game}: ${recording} replays with the native frame hashes`,
+        ended && after.exit === 0 && wrong.length === 0,
+        ended ? `exit ${after.exit}; ${wrong.concat(after.stderr).join("; ")}` : "did not end");
+  if (ended && game === "cargohopper") {
+    // The bytes of the table, null when there is none, an error when it cannot be read.
+    const readTable = () => page.evaluate(() => {
+      const path = "/game/data/hs.txt";
+      try {
+        return Module.FS.analyzePath(path).exists ? Array.from(Module.FS.readFile(path)) : null;
+      } catch (error) {
+        return `${path}: ${error.message || error}`;
+      }
+    });
+    const table = await readTable();
+    if (typeof table === "string") {
+      written.push({recording, same: false, why: table});
+    } else if (table) {
+      // The copy the page made at the game's exit lands in IndexedDB a moment later.
+      await waitFor(page, () => window.handheldPage.kept > 0, 5000);
+      await page.goto(`${base}${game}/`, {waitUntil: "load"});
+      await waitFor(page, () => window.handheldPage && window.handheldPage.frames > 0, 20000);
+      const same = JSON.stringify(await readTable()) === JSON.stringify(table);
+      written.push({recording, same, why: same ? "kept" : "not there after a reload"});
+    }
+  }
   await context.close();
 }
 
