@@ -187,11 +187,38 @@ std::string EndLine(const FrameHash& last) {
 
 uint64_t FrameHashOf(SDL_Surface* frame) {
   uint64_t hash = 14695981039346656037ull;
+  auto add = [&hash](const Uint8* bytes, size_t count) {
+    for (size_t i = 0; i < count; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  };
   if (SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) < 0) return hash;
-  const size_t rowBytes = static_cast<size_t>(frame->w) * frame->format->BytesPerPixel;
+  const SDL_PixelFormat* format = frame->format;
+  const int size = format->BytesPerPixel;
+  // Bits outside the colour masks (the fourth byte of a 32-bit frame without alpha) are
+  // whatever the last blit left there, and libraries differ: SDL 1.2 clears it, sdl12-compat
+  // copies a colour into it. A palette or 24-bit frame counts every bit.
+  const Uint32 masks = format->Rmask | format->Gmask | format->Bmask | format->Amask;
+  const Uint32 counted = (size == 2 || size == 4) && masks ? masks : 0xFFFFFFFFu;
   for (int y = 0; y < frame->h; ++y) {
     const Uint8* row = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
-    for (size_t i = 0; i < rowBytes; ++i) hash = (hash ^ row[i]) * 1099511628211ull;
+    if (counted == 0xFFFFFFFFu) {
+      add(row, static_cast<size_t>(frame->w) * size);
+      continue;
+    }
+    for (int x = 0; x < frame->w; ++x) {
+      Uint8 bytes[4];
+      if (size == 4) {
+        Uint32 pixel;
+        memcpy(&pixel, row + 4 * x, 4);
+        pixel &= counted;
+        memcpy(bytes, &pixel, 4);
+      } else {
+        Uint16 pixel;
+        memcpy(&pixel, row + 2 * x, 2);
+        pixel = static_cast<Uint16>(pixel & counted);
+        memcpy(bytes, &pixel, 2);
+      }
+      add(bytes, size);
+    }
   }
   if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
   return hash;

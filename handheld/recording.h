@@ -67,6 +67,7 @@ std::string SeedLine(unsigned seed);
 std::string HashLine(const FrameHash& hash);
 std::string EndLine(const FrameHash& last);
 
-// The hash of a frame's pixels: its rows' bytes, without the padding at their ends.
+// The hash of a frame's pixels: its rows' bytes, without the padding at their ends and
+// without the bits of a pixel that no colour mask covers.
 uint64_t FrameHashOf(SDL_Surface* frame);
 std::string HashText(uint64_t hash);

@@ -130,16 +130,41 @@ TEST(Recording, AFileThatCannotBeReplayedIsRefusedWithItsReason) {
   }
 }
 
-TEST(Recording, TheFrameHashSeesEveryPixelButNotTheRowPadding) {
-  SDL_Surface* a = SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 2, 16, 0xF800, 0x07E0, 0x001F, 0);
-  ASSERT_NE(a, nullptr);
-  ASSERT_GT(a->pitch, 6) << "a 3-pixel 16-bit row is padded to 4 bytes";
-  SDL_FillRect(a, nullptr, 0x1234);
-  const uint64_t before = FrameHashOf(a);
-  static_cast<Uint8*>(a->pixels)[6] ^= 0xFF;  // padding after the first row
-  EXPECT_EQ(FrameHashOf(a), before);
-  static_cast<Uint8*>(a->pixels)[a->pitch + 5] ^= 0x01;  // the last pixel's high byte
-  EXPECT_NE(FrameHashOf(a), before);
-  SDL_FreeSurface(a);
+// Every colour bit of every pixel counts; the padding at a row's end and the bits no mask
+// covers (libraries leave different things there) do not.
+TEST(Recording, TheFrameHashSeesEveryColourBitAndNothingElse) {
+  struct Case {
+    const char* what;
+    int bits;
+    Uint32 r, g, b, a;
+    int changedByte;  // in the last pixel of the first row
+    bool counts;
+  };
+  const Case cases[] = {
+      {"16-bit, a colour bit", 16, 0xF800, 0x07E0, 0x001F, 0, 1, true},
+      {"32-bit, a colour byte", 32, 0xFF0000, 0x00FF00, 0x0000FF, 0, 2, true},
+      {"32-bit without alpha, its unused byte", 32, 0xFF0000, 0x00FF00, 0x0000FF, 0, 3, false},
+      {"32-bit with alpha, the alpha byte", 32, 0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000, 3, true},
+      {"15-bit, the unused top bit", 16, 0x7C00, 0x03E0, 0x001F, 0, 1, false},
+      {"24-bit, any byte", 24, 0xFF0000, 0x00FF00, 0x0000FF, 0, 2, true},
+  };
+  for (const Case& c : cases) {
+    SDL_Surface* frame = SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 2, c.bits, c.r, c.g, c.b, c.a);
+    ASSERT_NE(frame, nullptr) << c.what;
+    const int size = frame->format->BytesPerPixel;
+    SDL_FillRect(frame, nullptr, SDL_MapRGBA(frame->format, 0x12, 0x34, 0x56, 0x78));
+    Uint8* pixels = static_cast<Uint8*>(frame->pixels);
+    const uint64_t before = FrameHashOf(frame);
+    if (frame->pitch > 3 * size) {
+      pixels[3 * size] ^= 0xFF;  // padding after the first row
+      EXPECT_EQ(FrameHashOf(frame), before) << c.what << ": the row padding";
+    }
+    Uint8& changed =
+        pixels[2 * size +
+               (SDL_BYTEORDER == SDL_LIL_ENDIAN ? c.changedByte : size - 1 - c.changedByte)];
+    changed ^= c.changedByte == 1 && size == 2 && !c.counts ? 0x80 : 0x81;
+    EXPECT_EQ(FrameHashOf(frame) != before, c.counts) << c.what;
+    SDL_FreeSurface(frame);
+  }
   EXPECT_EQ(HashText(0xabcull), "0000000000000abc");
 }
